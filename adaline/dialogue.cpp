@@ -1,0 +1,61 @@
+// The adaptation dialogue. Responses and answers are exactly +1.0 or -1.0, so they are
+// compared exactly.
+#include "adaline/dialogue.hpp"
+
+#include <cstdio>
+
+#include "adaline/messages.hpp"
+#include "adaline/model.hpp"
+#include "common/console.hpp"
+
+namespace {
+
+// Adjusts pattern j until it is recognised, without asking: every adjustment with a
+// wrong response moves its weighted sum 0.2 towards the answer, so this ends.
+void re_check(adaline_state& state, std::int16_t j) {
+  double response = compute_response(state, j);
+  while (response != state.answers[j]) {
+    adjust_weights(state, j, response);
+    std::printf(adaline_messages::re_adjusting, j);
+    std::printf(adaline_messages::new_weights);
+    show_weights(state);
+    response = compute_response(state, j);
+  }
+}
+
+}  // namespace
+
+void adapt_to_pattern(adaline_state& state, std::int16_t i) {
+  std::printf(adaline_messages::beginning_adaptation, i);
+  double response = compute_response(state, i);
+  std::printf(adaline_messages::response_is, response, state.answers[i]);
+  while (response != state.answers[i]) {
+    adjust_weights(state, i, response);
+    std::printf(adaline_messages::adjusting, i);
+    std::printf(adaline_messages::new_weights);
+    show_weights(state);
+    response = compute_response(state, i);
+    std::printf(adaline_messages::response_is_now, response, state.answers[i]);
+    if (response == state.answers[i]) {
+      std::printf(adaline_messages::correctly_identified);
+    } else {
+      std::printf(adaline_messages::adjust_again);
+      const std::int16_t reply = read_integer();
+      // Declining leaves pattern i unrecognised, without a message.
+      if (reply != 1) response = state.answers[i];
+    }
+  }
+  for (std::int16_t j = 0; j < i; ++j) re_check(state, j);
+  std::printf(adaline_messages::now_recognizes, i);
+}
+
+void show_final_report(const adaline_state& state) {
+  std::printf(adaline_messages::adapted_to_all);
+  std::printf(adaline_messages::final_weights);
+  show_weights(state);
+  std::printf(adaline_messages::table_heading);
+  for (std::int16_t i = 0; i < 2; ++i)
+    std::printf(adaline_messages::table_row, i, state.answers[i], compute_response(state, i));
+  std::printf(adaline_messages::all_learned);
+  std::printf(adaline_messages::program_complete);
+}

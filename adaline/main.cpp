@@ -1,0 +1,27 @@
+// adaline: one adaptive linear neurode learns two built-in 5 by 5 patterns, asking
+// before each further adjustment, and ends with a table of answers and outputs.
+#include <cstdio>
+
+#include "adaline/dialogue.hpp"
+#include "adaline/messages.hpp"
+#include "adaline/model.hpp"
+#include "common/console.hpp"
+
+int main() {
+  set_up_console();
+  static adaline_state state{};
+
+  seed_weights(state);
+  set_up_patterns(state);
+  set_answers(state);
+  std::printf(adaline_messages::initial_weights);
+  show_weights(state);
+  std::printf(adaline_messages::line_end);
+
+  // Pattern 1 is followed by the re-check of pattern 0.
+  adapt_to_pattern(state, 0);
+  adapt_to_pattern(state, 1);
+
+  show_final_report(state);
+  return 0;
+}

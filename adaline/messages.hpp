@@ -1,0 +1,32 @@
+// Every message of adaline, exactly as printed.
+#pragma once
+
+namespace adaline_messages {
+
+inline constexpr char seed_prompt[] = "Please enter integer random number seed:  ";
+inline constexpr char sample_heading[] = "\n Sample output for ADALINE System: \n";
+inline constexpr char input_pattern_1[] = "\n  Input pattern 1:";
+inline constexpr char input_pattern_2[] = "\n  Input pattern 2:";
+inline constexpr char return_to_continue[] = "\n  Return to continue...";
+inline constexpr char cell[] = "    %8.3lf";
+inline constexpr char line_end[] = "\n";
+
+inline constexpr char initial_weights[] = "\n\n Initial weights:";
+inline constexpr char beginning_adaptation[] = "\n\n  Beginning adaptation to pattern %d";
+inline constexpr char response_is[] = "\n  The response is %8.3lf and should be %8.3lf.";
+inline constexpr char adjusting[] = "\n  Adjusting weights for pattern %d";
+inline constexpr char new_weights[] = "\n  New weights:  ";
+inline constexpr char response_is_now[] = "\n  The response is now %8.3lf and should be %8.3lf.";
+inline constexpr char correctly_identified[] = "\n  Pattern correctly identified";
+inline constexpr char adjust_again[] = "\n Adjust again? ('1' to continue)";
+inline constexpr char re_adjusting[] = "\n  Re-adjusting weights for pattern  %d";
+inline constexpr char now_recognizes[] = "\n  Adaline now recognizes pattern %d";
+
+inline constexpr char adapted_to_all[] = "\n \n  Adaline is now adapted to recognize all patterns.";
+inline constexpr char final_weights[] = "\n  The final weights are:  ";
+inline constexpr char table_heading[] = "\n \n  Patt#      Answer      Output";
+inline constexpr char table_row[] = "\n   %d         %3.0lf           %3.0lf";
+inline constexpr char all_learned[] = "\n\n  All patterns have been learned...";
+inline constexpr char program_complete[] = "\n\n  Adaline program complete...";
+
+}  // namespace adaline_messages

@@ -1,0 +1,95 @@
+// The adaline model. Sums and weight changes are evaluated term by term in row-major
+// order, in exactly the order written: the responses near a sum of 0.0 depend on it.
+#include "adaline/model.hpp"
+
+#include <cstdio>
+
+#include "adaline/messages.hpp"
+#include "common/console.hpp"
+
+namespace {
+
+using grid = double[grid_size][grid_size];
+
+const grid& pattern_of(const adaline_state& state, std::int16_t p) {
+  return p == 0 ? state.pattern_0 : state.pattern_1;
+}
+
+double divisor_of(const adaline_state& state, std::int16_t p) {
+  return p == 0 ? state.divisor_0 : state.divisor_1;
+}
+
+void show_grid(const grid& cells) {
+  for (int r = 0; r < grid_size; ++r) {
+    std::printf(adaline_messages::line_end);
+    for (int c = 0; c < grid_size; ++c) std::printf(adaline_messages::cell, cells[r][c]);
+  }
+}
+
+}  // namespace
+
+void seed_weights(adaline_state& state) {
+  std::printf(adaline_messages::seed_prompt);
+  seed_random(state.random, read_integer());
+  for (int r = 0; r < grid_size; ++r)
+    for (int c = 0; c < grid_size; ++c)
+      state.weights[r][c] = (16384.0 - draw_random(state.random)) / 16384.0;
+}
+
+void set_up_patterns(adaline_state& state) {
+  state.script_file = std::fopen("kelscript", "w");
+  for (int r = 0; r < grid_size; ++r)
+    for (int c = 0; c < grid_size; ++c) {
+      state.pattern_0[r][c] = 0.0;
+      state.pattern_1[r][c] = 0.0;
+    }
+  state.pattern_0[0][0] = 1.0;
+  state.pattern_0[0][4] = 1.0;
+  state.pattern_0[1][1] = 1.0;
+  state.pattern_0[1][3] = 1.0;
+  state.pattern_0[2][2] = 1.0;
+  state.pattern_1[0][2] = 1.0;
+  state.pattern_1[1][1] = 1.0;
+  state.pattern_1[1][3] = 1.0;
+  state.pattern_1[2][0] = 1.0;
+  state.pattern_1[2][4] = 1.0;
+
+  std::printf(adaline_messages::sample_heading);
+  std::printf(adaline_messages::input_pattern_1);
+  show_grid(state.pattern_0);
+  std::printf(adaline_messages::input_pattern_2);
+  show_grid(state.pattern_1);
+  std::printf(adaline_messages::return_to_continue);
+  char ignored = 0;
+  read_character(ignored);
+
+  state.divisor_0 = 5.0;
+  state.divisor_1 = 5.0;
+}
+
+void set_answers(adaline_state& state) {
+  state.answers[0] = -1.0;
+  state.answers[1] = 1.0;
+}
+
+void show_weights(const adaline_state& state) {
+  show_grid(state.weights);
+  std::printf(adaline_messages::line_end);
+}
+
+double compute_response(const adaline_state& state, std::int16_t p) {
+  const grid& pattern = pattern_of(state, p);
+  double s = 0.0;
+  for (int r = 0; r < grid_size; ++r)
+    for (int c = 0; c < grid_size; ++c) s = pattern[r][c] * state.weights[r][c] + s;
+  return s >= 0.0 ? 1.0 : -1.0;
+}
+
+void adjust_weights(adaline_state& state, std::int16_t p, double response) {
+  const grid& pattern = pattern_of(state, p);
+  const double divisor = divisor_of(state, p);
+  const double error = state.answers[p] - response;
+  for (int r = 0; r < grid_size; ++r)
+    for (int c = 0; c < grid_size; ++c)
+      state.weights[r][c] = ((0.1 * error) * pattern[r][c]) / divisor + state.weights[r][c];
+}

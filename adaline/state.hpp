@@ -1,0 +1,30 @@
+// The program-wide state of adaline: one adaptive linear neurode with 5 by 5 inputs,
+// its weights, the two built-in patterns with their answers. One instance lives for
+// the whole run; everything starts at zero.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "common/random_source.hpp"
+
+inline constexpr int grid_size = 5;  // rows, and columns, of the input grid
+
+struct adaline_state {
+  // weights[r][c]: weight of the input in row r, column c. Seeded in -16383/16384
+  // .. 1.0; each adjustment with a wrong response moves a weight by 0.04.
+  double weights[grid_size][grid_size];
+  // Pattern 0, a V in the top three rows; cells are 0.0 or 1.0.
+  double pattern_0[grid_size][grid_size];
+  // Pattern 1, an inverted V in the top three rows; cells are 0.0 or 1.0.
+  double pattern_1[grid_size][grid_size];
+  // answers[p]: the desired response to pattern p, -1.0 for 0 and +1.0 for 1.
+  double answers[2];
+  // Divisors of the weight change, 5.0 each: the sum of squares of the pattern's cells.
+  double divisor_0;
+  double divisor_1;
+  // The file "kelscript", opened for writing and never written; null if it failed.
+  std::FILE* script_file;
+  // Draws the initial weights; seeded once, by seed_weights.
+  random_source random;
+};

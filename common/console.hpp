@@ -1,0 +1,27 @@
+// The console rules that every prompt of every program follows: pending output is
+// written out before each reading; a number reading that meets something else asks
+// again; the end of input where a value is needed stops the program with status 1.
+#pragma once
+
+#include <cstdint>
+
+// Unbuffered standard output on a terminal, fully buffered otherwise; unbuffered
+// standard error. Called before the first output.
+void set_up_console();
+
+// "%d" from standard input. On a character that cannot begin a number, or a sign not
+// followed by a digit: the rest of the line is discarded, "\n Please enter a number:  "
+// is printed and the reading starts again.
+std::int16_t read_integer();
+
+// "%f" from standard input, with the same retry; a value beyond single precision gives
+// the floating-point error report with "Overflow.".
+double read_real();
+
+// "%c" from standard input: 1 with the next character, or -1 at the end of input,
+// which here does not stop the program.
+std::int16_t read_character(char& c);
+
+// Prints "\n\n End of input; program stopped.", writes out all pending output, closes
+// open files and ends with exit status 1.
+[[noreturn]] void stop_at_end_of_input();

@@ -1,0 +1,19 @@
+// The floating-point error report. In these programs only overflow can occur: every
+// operation is on finite values, and no division has a divisor that can be 0.
+#include "common/floating_point.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "common/messages.hpp"
+
+void report_floating_point_error(const char* reason) {
+  std::fprintf(stderr, common_messages::floating_point_error, reason);
+  std::exit(3);  // exit writes out and closes every open stream
+}
+
+double checked(double value) {
+  if (!std::isfinite(value)) report_floating_point_error(common_messages::overflow);
+  return value;
+}

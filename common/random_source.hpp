@@ -1,0 +1,15 @@
+// The seeded random source that all three programs draw their initial weights from.
+// A linear congruential generator: the same seed always gives the same draws.
+#pragma once
+
+#include <cstdint>
+
+struct random_source {
+  std::uint32_t state = 1;  // generator state, all 32 bits used; 1 until seeded
+};
+
+// Seeds with the 16-bit pattern of the typed seed taken unsigned (-1 seeds as 65535).
+void seed_random(random_source& source, std::int16_t seed);
+
+// Next draw, 0 to 32767: bits 16 to 30 of the advanced state.
+std::int16_t draw_random(random_source& source);

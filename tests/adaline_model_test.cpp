@@ -1,0 +1,76 @@
+// The adaline model: the response to each pattern and the weight adjustment.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "adaline/model.hpp"
+
+namespace {
+
+// A state with both patterns, divisors and answers set up, built in a scratch folder
+// so that "kelscript" lands there; standard input is at its end, so the pause returns.
+class AdalineModel : public testing::Test {
+ protected:
+  void SetUp() override {
+    char folder[] = "/tmp/adaline_model_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folder));
+    scratch = folder;
+    ASSERT_EQ(0, chdir(folder));
+    ASSERT_NE(nullptr, std::freopen("/dev/null", "r", stdin));
+    testing::internal::CaptureStdout();
+    set_up_patterns(state);
+    testing::internal::GetCapturedStdout();
+    set_answers(state);
+  }
+  void TearDown() override {
+    if (state.script_file != nullptr) std::fclose(state.script_file);
+    std::system(("rm -rf " + scratch).c_str());
+  }
+
+  adaline_state state{};
+  std::string scratch;
+};
+
+TEST_F(AdalineModel, ZeroWeightsRespondPlusOneToBoth) {
+  EXPECT_EQ(1.0, compute_response(state, 0));
+  EXPECT_EQ(1.0, compute_response(state, 1));
+}
+
+TEST_F(AdalineModel, ResponseIsTheSignOfTheWeightedSum) {
+  state.weights[2][2] = -0.001;  // a cell of pattern 0 only
+  EXPECT_EQ(-1.0, compute_response(state, 0));
+  EXPECT_EQ(1.0, compute_response(state, 1));
+  state.weights[1][1] = 0.001;  // shared by both: the sum of pattern 0 is exactly 0.0
+  EXPECT_EQ(1.0, compute_response(state, 0));
+}
+
+TEST_F(AdalineModel, AdjustmentMovesOnlyThePatternsCells) {
+  struct {
+    std::int16_t p;
+    double response;
+    double change;  // of each weight under the pattern's 1.0 cells
+  } const cases[] = {{0, 1.0, -0.04}, {1, -1.0, 0.04}, {0, -1.0, 0.0}, {1, 1.0, 0.0}};
+  for (const auto& c : cases) {
+    for (auto& row : state.weights)
+      for (double& w : row) w = 0.5;
+    adjust_weights(state, c.p, c.response);
+    const auto& pattern = c.p == 0 ? state.pattern_0 : state.pattern_1;
+    for (int r = 0; r < grid_size; ++r)
+      for (int col = 0; col < grid_size; ++col)
+        EXPECT_DOUBLE_EQ(pattern[r][col] == 1.0 ? 0.5 + c.change : 0.5, state.weights[r][col])
+            << "pattern " << c.p << " response " << c.response << " cell " << r << "," << col;
+  }
+}
+
+TEST_F(AdalineModel, KelscriptIsCreatedEmpty) {
+  ASSERT_NE(nullptr, state.script_file);
+  std::FILE* file = std::fopen("kelscript", "r");
+  ASSERT_NE(nullptr, file);
+  EXPECT_EQ(EOF, std::getc(file));
+  std::fclose(file);
+}
+
+}  // namespace

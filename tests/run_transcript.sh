@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Runs one whole-program transcript case: the program in a fresh scratch folder with the
+# case's scripted standard input, then its standard output, standard error, exit status
+# and the files it leaves compared byte for byte with what the case expects.
+#
+# A case folder holds:
+#   input    standard input
+#   stdout   the expected standard output
+#   status   the expected exit status
+#   stderr   the expected standard error (if absent, standard error must be empty)
+#   files/   files put into the scratch folder before the run (optional)
+#   expect/  files that must be in the scratch folder afterwards, as given (optional)
+#   absent   names of files that must not exist afterwards, one a line (optional)
+set -u
+program=$1
+case_dir=$2
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+if [ -d "$case_dir/files" ]; then cp -R "$case_dir/files/." "$scratch/"; fi
+
+(cd "$scratch" && timeout 60 "$program" <"$case_dir/input" >"$scratch/.stdout" 2>"$scratch/.stderr")
+status=$?
+
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+if ! cmp -s "$case_dir/stdout" "$scratch/.stdout"; then
+  fail "standard output differs (expected, then actual):"
+  diff "$case_dir/stdout" "$scratch/.stdout" | head -40
+fi
+if [ -f "$case_dir/stderr" ]; then
+  cmp -s "$case_dir/stderr" "$scratch/.stderr" || fail "standard error: $(cat -A "$scratch/.stderr")"
+elif [ -s "$scratch/.stderr" ]; then
+  fail "unexpected standard error: $(cat -A "$scratch/.stderr")"
+fi
+expected_status=$(cat "$case_dir/status")
+[ "$status" = "$expected_status" ] || fail "exit status $status, expected $expected_status"
+if [ -d "$case_dir/expect" ]; then
+  for expected in "$case_dir/expect"/*; do
+    name=$(basename "$expected")
+    if [ ! -f "$scratch/$name" ]; then
+      fail "file $name was not left"
+    elif ! cmp -s "$expected" "$scratch/$name"; then
+      fail "file $name differs (expected, then actual):"
+      diff "$expected" "$scratch/$name" | head -40
+    fi
+  done
+fi
+if [ -f "$case_dir/absent" ]; then
+  while read -r name; do
+    [ -z "$name" ] || [ ! -e "$scratch/$name" ] || fail "file $name should not exist"
+  done <"$case_dir/absent"
+fi
+exit $failed
