@@ -1,0 +1,50 @@
+// outstar: one source neurode learns to recall a 7 by 10 grid pattern. The user trains,
+// lets the grid decay and tests it from a menu, then may reset and begin again.
+#include <cstdint>
+#include <cstdio>
+
+#include "common/console.hpp"
+#include "outstar/dynamics.hpp"
+#include "outstar/messages.hpp"
+#include "outstar/network.hpp"
+
+namespace {
+
+std::int16_t ask_choice() {
+  show_menu();
+  std::fputs(outstar_messages::choice_prompt, stdout);
+  const std::int16_t choice = read_integer();
+  std::printf(outstar_messages::selection_was, choice);
+  return choice;
+}
+
+}  // namespace
+
+int main() {
+  set_up_console();
+  static outstar_state state{};
+
+  bool finished = false;
+  while (!finished) {
+    set_up_network(state);
+
+    // The training period: -1 ends it; an unlisted choice runs nothing and asks again.
+    std::int16_t choice = ask_choice();
+    while (choice != -1) {
+      switch (choice) {
+        case 1: train_run(state); break;
+        case 2: decay_run(state); break;
+        case 3: test_run(state); break;
+        default: break;
+      }
+      choice = ask_choice();
+    }
+
+    std::fputs(outstar_messages::session_terminated, stdout);
+    std::fputs(outstar_messages::reset_question, stdout);
+    // Any answer of 1 or more begins again.
+    finished = read_integer() < 1;
+  }
+  std::fputs(outstar_messages::program_complete, stdout);
+  return 0;
+}
