@@ -1,12 +1,10 @@
 // The adaline model: the response to each pattern and the weight adjustment.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <string>
 
 #include "adaline/model.hpp"
+#include "tests/scratch_folder.hpp"
 
 namespace {
 
@@ -15,23 +13,16 @@ namespace {
 class AdalineModel : public testing::Test {
  protected:
   void SetUp() override {
-    char folder[] = "/tmp/adaline_model_XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(folder));
-    scratch = folder;
-    ASSERT_EQ(0, chdir(folder));
     ASSERT_NE(nullptr, std::freopen("/dev/null", "r", stdin));
-    testing::internal::CaptureStdout();
-    set_up_patterns(state);
-    testing::internal::GetCapturedStdout();
+    printed_by([&] { set_up_patterns(state); });
     set_answers(state);
   }
   void TearDown() override {
     if (state.script_file != nullptr) std::fclose(state.script_file);
-    std::system(("rm -rf " + scratch).c_str());
   }
 
+  scratch_folder folder;
   adaline_state state{};
-  std::string scratch;
 };
 
 TEST_F(AdalineModel, ZeroWeightsRespondPlusOneToBoth) {
