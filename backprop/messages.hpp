@@ -1,0 +1,46 @@
+// Every message of backprop, exactly as printed, on the console and in "backprop.out".
+#pragma once
+
+#include <cinttypes>
+
+namespace backprop_messages {
+
+inline constexpr char seed_prompt[] = "\n Please enter a random number seed (1..32767):  ";
+
+// Training-set file
+inline constexpr char opening_file[] = "\n Opening and retrieving data from file.";
+inline constexpr char error_opening[] = "\n error in opening file!";
+inline constexpr char should_read_3[] = "\n Should read 3 items in line one; did read %d";
+inline constexpr char should_read_1[] = "\n Should read 1 item in line 2; did read %d";
+inline constexpr char invalid_layout[] = "\n invalid pattern layout in line one!";
+inline constexpr char failure_input[] = "\n failure in reading input!";
+inline constexpr char failure_desired[] = "\n failure in reading desired output!";
+inline constexpr char closing_file[] = "\n Closing the input file now. ";
+
+// Driver
+inline constexpr char file_error_end[] = "\n\n Program terminating with file error";
+inline constexpr char error_opening_output[] = "\n error in opening output file!";
+inline constexpr char error_writing_output[] = "\n error in writing output file!";
+inline constexpr char presentation_mark[] = " .";
+inline constexpr char training_complete[] = "\n\n  TRAINING COMPLETE after %" PRId64 " iterations";
+inline constexpr char learning_error[] = "\n\n Error # %d in learning after %" PRId64 " iterations";
+inline constexpr char posting_weights[] = "\n  Posting final weights to file...";
+
+// Trace blocks and pass reports
+inline constexpr char iteration[] = "\n Iteration # %" PRId64;
+inline constexpr char desired_label[] = "\n Desired Output:  ";
+inline constexpr char actual_label[] = "\n Actual Output:   ";
+inline constexpr char output_value[] = "%6.3f  ";
+inline constexpr char line_end[] = "\n";
+inline constexpr char pattern_error[] = "\n Total error pattern %d:  %8.3f";
+inline constexpr char pass_total[] = "\n Total error this pass thru input file:  %6.3f";
+
+// Weight listings
+inline constexpr char middle_heading[] = "\n Weights of Middle Layer neurodes:";
+inline constexpr char mid_neurode[] = "\n  Mid Neurode # %d";
+inline constexpr char weight_line[] = "\n ";
+inline constexpr char output_heading[] = "\n Weights of Output Layer neurodes:";
+inline constexpr char out_neurode[] = "\n  Out Neurode # %d \n";
+inline constexpr char weight[] = " %8.3f ";
+
+}  // namespace backprop_messages

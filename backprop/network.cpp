@@ -1,0 +1,42 @@
+// The network. Sums run in ascending index order, one term at a time: the printed
+// outputs and weights depend on it.
+#include "backprop/network.hpp"
+
+#include <cstdio>
+
+#include "backprop/messages.hpp"
+#include "common/console.hpp"
+#include "common/exponential.hpp"
+
+namespace {
+
+double seeded_weight(random_source& random) {
+  const double t = draw_random(random) / 32767.0 - 0.5;
+  return t / 2.0;
+}
+
+}  // namespace
+
+void seed_network(backprop_state& state) {
+  std::fputs(backprop_messages::seed_prompt, stdout);
+  seed_random(state.random, read_integer());
+  for (auto& neurode : state.mid_weights)
+    for (double& weight : neurode) weight = seeded_weight(state.random);
+  for (auto& neurode : state.out_weights)
+    for (double& weight : neurode) weight = seeded_weight(state.random);
+}
+
+double squash(double s) { return 1.0 / (exponential(-5.0 * s) + 1.0); }
+
+void forward_pass(backprop_state& state, std::int16_t p) {
+  for (int i = 0; i < middle_count; ++i) {
+    double s = 0.0;
+    for (int j = 0; j < input_count; ++j) s = s + state.mid_weights[i][j] * state.inputs[p][j];
+    state.mid_output[i] = squash(s);
+  }
+  for (int k = 0; k < output_count; ++k) {
+    double s = 0.0;
+    for (int i = 0; i < middle_count; ++i) s = s + state.out_weights[k][i] * state.mid_output[i];
+    state.actual_output[k] = squash(s);
+  }
+}

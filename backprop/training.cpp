@@ -1,0 +1,103 @@
+// The training driver. The weights change after every presentation, so the errors that
+// a pass evaluation tests were each measured under different weights.
+#include "backprop/training.hpp"
+
+#include <csignal>
+#include <cstdio>
+
+#include "backprop/adaptation.hpp"
+#include "backprop/messages.hpp"
+#include "backprop/network.hpp"
+#include "backprop/reports.hpp"
+#include "backprop/training_set.hpp"
+
+namespace {
+
+// Set by the SIGINT handler, tested by the training loop between presentations. It
+// must be a static: a signal handler can reach nothing else.
+volatile std::sig_atomic_t interrupt_requested = 0;
+
+extern "C" void request_interrupt(int) { interrupt_requested = 1; }
+
+// From here on an interrupt asks the training loop to stop. Interrupted writes restart,
+// so no report is cut short by the signal.
+void catch_interrupts() {
+  struct sigaction action = {};
+  action.sa_handler = request_interrupt;
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+}
+
+}  // namespace
+
+std::int16_t prepare_training(backprop_state& state) {
+  seed_network(state);
+  const std::int16_t status = read_training_set(state);
+  state.iteration = 1;
+  return status;
+}
+
+std::int16_t open_report_file(backprop_state& state) {
+  state.out_file = std::fopen("backprop.out", "w");
+  if (state.out_file != nullptr) return 0;
+  std::fputs(backprop_messages::error_opening_output, stdout);
+  return -1;
+}
+
+void present_pattern(backprop_state& state, std::int16_t p) {
+  forward_pass(state, p);
+  write_trace(state, p);
+}
+
+std::int16_t evaluate_pass(backprop_state& state) {
+  std::int16_t complete = 1;
+  bool bad = false;
+  double total = 0.0;
+  write_pass_heading(state);
+  for (std::int16_t p = 0; p < state.pattern_count; ++p) {
+    write_pattern_error(state, p);
+    total = total + state.pattern_error[p];
+    if (state.pattern_error[p] >= completion_bound) complete = 0;
+    if (state.pattern_error[p] >= error_bound) bad = true;
+  }
+  const std::int16_t result = bad ? -1 : complete;
+  write_pass_total(state, total);
+  return result;
+}
+
+training_end train(backprop_state& state) {
+  catch_interrupts();
+  state.learn_state = 0;
+  while (state.learn_state == 0) {
+    for (std::int16_t p = 0; p < state.pattern_count; ++p) {
+      present_pattern(state, p);
+      adapt_weights(state, p);
+      ++state.iteration;
+      std::fputs(backprop_messages::presentation_mark, stdout);
+      if (interrupt_requested) return training_end::interrupted;
+    }
+    state.learn_state = evaluate_pass(state);
+    if (std::ferror(state.out_file)) return training_end::write_failed;
+    if (interrupt_requested) return training_end::interrupted;
+  }
+  return training_end::finished;
+}
+
+void post_results(backprop_state& state) {
+  write_end_message(state);
+  post_middle_weights(state);
+  post_output_weights(state);
+  // The final showing changes no weight and does not advance the iteration.
+  for (std::int16_t p = 0; p < state.pattern_count; ++p) present_pattern(state, p);
+}
+
+std::int16_t close_report_file(backprop_state& state) {
+  const bool write_failed = std::ferror(state.out_file) != 0;
+  // A failure on the last write-out is told only by the close.
+  const bool close_failed = std::fclose(state.out_file) != 0;
+  state.out_file = nullptr;
+  if (!write_failed && !close_failed) return 0;
+  std::fputs(backprop_messages::error_writing_output, stdout);
+  return -1;
+}

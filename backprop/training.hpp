@@ -1,0 +1,42 @@
+// The training driver: set-up, passes of presentations each followed by the pass
+// evaluation, and the report file's opening and closing.
+#pragma once
+
+#include <cstdint>
+
+#include "backprop/state.hpp"
+
+// Completion bound: a pattern whose error is this or more is not yet learned.
+inline constexpr double completion_bound = 0.8;
+// Error bound: a pattern whose error is this or more ends training with error -1.
+inline constexpr double error_bound = 16.0;
+
+// Seed dialogue and seeding, then the training set; iteration set to 1 either way.
+// The reader's result: 0, or -1 after its message.
+std::int16_t prepare_training(backprop_state& state);
+
+// Opens "backprop.out" for writing: 0, or -1 after "\n error in opening output file!".
+std::int16_t open_report_file(backprop_state& state);
+
+// Forward pass for pattern p, then its trace block in the file.
+void present_pattern(backprop_state& state, std::int16_t p);
+
+// Writes the pass report; 1 when every pattern's error is below the completion bound,
+// -1 when any reaches the error bound, 0 otherwise.
+std::int16_t evaluate_pass(backprop_state& state);
+
+enum class training_end {
+  finished,      // learn_state is 1 or -1
+  interrupted,   // by SIGINT, between two presentations
+  write_failed,  // a write to "backprop.out" failed; close_report_file tells it
+};
+
+// Passes until evaluate_pass says complete or error. An interrupt (SIGINT) lets the
+// presentation in hand finish, so that the file holds only whole records.
+training_end train(backprop_state& state);
+
+// The end message, the weight listings and the final showing of every pattern.
+void post_results(backprop_state& state);
+
+// Writes out and closes "backprop.out": 0, or -1 after "\n error in writing output file!".
+std::int16_t close_report_file(backprop_state& state);
