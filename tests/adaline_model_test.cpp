@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "adaline/model.hpp"
-#include "tests/scratch_folder.hpp"
+#include "tests/test_support.hpp"
 
 namespace {
 

@@ -6,27 +6,20 @@
 #include <string>
 
 #include "common/console.hpp"
+#include "tests/test_support.hpp"
 
 namespace {
 
-// Makes standard input read the given bytes from a temporary file.
-void feed_stdin(const std::string& bytes) {
-  char path[] = "/tmp/console_test_XXXXXX";
-  const int fd = mkstemp(path);
-  ASSERT_NE(-1, fd);
-  ASSERT_EQ(static_cast<ssize_t>(bytes.size()), write(fd, bytes.data(), bytes.size()));
-  close(fd);
-  ASSERT_NE(nullptr, std::freopen(path, "r", stdin));
-  unlink(path);
-}
-
 TEST(Console, NonNumbersAreDiscardedLineByLine) {
   feed_stdin("abc 12\n  -x 5\n+\n 42 7\n2.5 rest\n");
-  testing::internal::CaptureStdout();
-  const std::int16_t first = read_integer();
-  const std::int16_t second = read_integer();
-  const double third = read_real();
-  const std::string shown = testing::internal::GetCapturedStdout();
+  std::int16_t first = 0;
+  std::int16_t second = 0;
+  double third = 0.0;
+  const std::string shown = printed_by([&] {
+    first = read_integer();
+    second = read_integer();
+    third = read_real();
+  });
   EXPECT_EQ(42, first);
   EXPECT_EQ(7, second);
   EXPECT_EQ(2.5, third);
@@ -37,9 +30,8 @@ TEST(Console, NonNumbersAreDiscardedLineByLine) {
 
 TEST(Console, RealReadingRetriesOnNonNumbers) {
   feed_stdin("inf\nnan 1\n0.9\n");
-  testing::internal::CaptureStdout();
-  const double value = read_real();
-  const std::string shown = testing::internal::GetCapturedStdout();
+  double value = 0.0;
+  const std::string shown = printed_by([&] { value = read_real(); });
   EXPECT_EQ(static_cast<double>(0.9f), value);
   EXPECT_EQ("\n Please enter a number:  \n Please enter a number:  ", shown);
 }

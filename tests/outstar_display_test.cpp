@@ -4,7 +4,7 @@
 #include <string>
 
 #include "outstar/display.hpp"
-#include "tests/scratch_folder.hpp"
+#include "tests/test_support.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "outstar/pattern_file.hpp"
-#include "tests/scratch_folder.hpp"
+#include "tests/test_support.hpp"
 
 namespace {
 

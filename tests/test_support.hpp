@@ -1,5 +1,5 @@
-// Test helpers: a fresh working folder for code that opens files by fixed names, and
-// the standard output that a piece of code prints.
+// Test helpers: a fresh working folder for code that opens files by fixed names,
+// scripted standard input, and the standard output that a piece of code prints.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -39,6 +39,17 @@ class scratch_folder {
   std::filesystem::path path_;
   std::filesystem::path previous_;
 };
+
+// Makes standard input read the given bytes, from a temporary file.
+inline void feed_stdin(const std::string& bytes) {
+  char path[] = "/tmp/neurodes_stdin_XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_NE(-1, fd);
+  ASSERT_EQ(static_cast<ssize_t>(bytes.size()), write(fd, bytes.data(), bytes.size()));
+  close(fd);
+  ASSERT_NE(nullptr, std::freopen(path, "r", stdin));
+  unlink(path);
+}
 
 // What the code prints to standard output.
 inline std::string printed_by(const std::function<void()>& code) {
