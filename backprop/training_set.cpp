@@ -39,11 +39,11 @@ std::int16_t read_opened_file(backprop_state& state, std::FILE* file) {
     std::printf(backprop_messages::should_read_1, count_read);
     return -1;
   }
+  if (state.pattern_count > max_patterns) state.pattern_count = max_patterns;
   if (!layout_fits(values_per_line, lines_per_pattern)) {
     std::fputs(backprop_messages::invalid_layout, stdout);
     return -1;
   }
-  if (state.pattern_count > max_patterns) state.pattern_count = max_patterns;
 
   for (std::int16_t p = 0; p < state.pattern_count; ++p) {
     for (int line = 0; line < lines_per_pattern; ++line) {

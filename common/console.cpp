@@ -12,16 +12,16 @@
 
 namespace {
 
-// Runs one scan until it stores a value, with the retry and end-of-input rules.
+// Runs one scan until it stores a value or input ends; past a non-number the rest of
+// its line is discarded, so every retry consumes input and the loop ends.
 template <typename Scan>
-void read_number(Scan scan) {
+std::int16_t read_number(std::FILE* in, std::FILE* out, Scan scan) {
   for (;;) {
-    std::fflush(stdout);
+    std::fflush(out);
     const std::int16_t result = scan();
-    if (result == 1) return;
-    if (result == -1) stop_at_end_of_input();
-    skip_line(stdin);
-    std::fputs(common_messages::please_enter_a_number, stdout);
+    if (result != 0) return result;
+    skip_line(in);
+    std::fputs(common_messages::please_enter_a_number, out);
   }
 }
 
@@ -32,15 +32,23 @@ void set_up_console() {
   std::setvbuf(stderr, nullptr, _IONBF, 0);
 }
 
+std::int16_t read_integer_from(std::FILE* in, std::FILE* out, std::int16_t& value) {
+  return read_number(in, out, [&] { return scan_int(in, value); });
+}
+
+std::int16_t read_real_from(std::FILE* in, std::FILE* out, double& value) {
+  return read_number(in, out, [&] { return scan_real(in, value); });
+}
+
 std::int16_t read_integer() {
   std::int16_t value = 0;
-  read_number([&] { return scan_int(stdin, value); });
+  if (read_integer_from(stdin, stdout, value) == -1) stop_at_end_of_input();
   return value;
 }
 
 double read_real() {
   double value = 0.0;
-  read_number([&] { return scan_real(stdin, value); });
+  if (read_real_from(stdin, stdout, value) == -1) stop_at_end_of_input();
   return checked(value);
 }
 

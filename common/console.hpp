@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 // Unbuffered standard output on a terminal, fully buffered otherwise; unbuffered
 // standard error. Called before the first output.
@@ -21,6 +22,12 @@ double read_real();
 // "%c" from standard input: 1 with the next character, or -1 at the end of input,
 // which here does not stop the program.
 std::int16_t read_character(char& c);
+
+// The console's number readings over any pair of streams, for the readings above: past
+// non-numbers they print the retry prompt to out and read again. 1 with the value, or
+// -1 at the end of input.
+std::int16_t read_integer_from(std::FILE* in, std::FILE* out, std::int16_t& value);
+std::int16_t read_real_from(std::FILE* in, std::FILE* out, double& value);
 
 // Prints "\n\n End of input; program stopped.", writes out all pending output, closes
 // open files and ends with exit status 1.

@@ -65,12 +65,14 @@ TEST(TrainingSet, FailuresAndTheirMessages) {
       {"eight apart", "8 5 1\n1\n" + patterns(1), "\n invalid pattern layout in line one!"},
       {"negative distance", "-1 2 1\n1\n" + patterns(1), "\n invalid pattern layout in line one!"},
       {"layout checked before the count", "6 7 1\n0\n", "\n invalid pattern layout in line one!"},
+      {"count cut to 10 before the layout fails", "6 7 1\n12\n", "\n invalid pattern layout in line one!"},
   };
   for (const auto& c : cases) {
     backprop_state state{};
     const read_result result = read_file(state, c.file);
     EXPECT_EQ(-1, result.status) << c.name;
     EXPECT_EQ(c.printed, result.printed) << c.name;
+    EXPECT_LE(state.pattern_count, max_patterns) << c.name;
   }
 }
 
