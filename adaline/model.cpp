@@ -20,9 +20,9 @@ double divisor_of(const adaline_state& state, std::int16_t p) {
 }
 
 void show_grid(const grid& cells) {
-  for (int r = 0; r < grid_size; ++r) {
+  for (const auto& row : cells) {
     std::printf(adaline_messages::line_end);
-    for (int c = 0; c < grid_size; ++c) std::printf(adaline_messages::cell, cells[r][c]);
+    for (const double cell : row) std::printf(adaline_messages::cell, cell);
   }
 }
 
@@ -31,9 +31,8 @@ void show_grid(const grid& cells) {
 void seed_weights(adaline_state& state) {
   std::printf(adaline_messages::seed_prompt);
   seed_random(state.random, read_integer());
-  for (int r = 0; r < grid_size; ++r)
-    for (int c = 0; c < grid_size; ++c)
-      state.weights[r][c] = (16384.0 - draw_random(state.random)) / 16384.0;
+  for (auto& row : state.weights)
+    for (double& weight : row) weight = (16384.0 - draw_random(state.random)) / 16384.0;
 }
 
 void set_up_patterns(adaline_state& state) {

@@ -34,8 +34,7 @@ int main() {
     case training_end::interrupted:
       if (close_report_file(state) != 0) return end_with_file_error();
       return interrupted_status;
-    case training_end::finished:
-      break;
+    case training_end::finished: break;
   }
 
   // End message, final weights and the final showing of every pattern.

@@ -17,7 +17,7 @@ namespace {
 // must be a static: a signal handler can reach nothing else.
 volatile std::sig_atomic_t interrupt_requested = 0;
 
-extern "C" void request_interrupt(int) { interrupt_requested = 1; }
+extern "C" void request_interrupt(int /*signal*/) { interrupt_requested = 1; }
 
 // From here on an interrupt asks the training loop to stop. Interrupted writes restart,
 // so no report is cut short by the signal.
@@ -61,7 +61,7 @@ std::int16_t evaluate_pass(backprop_state& state) {
     if (state.pattern_error[p] >= completion_bound) complete = 0;
     if (state.pattern_error[p] >= error_bound) bad = true;
   }
-  const std::int16_t result = bad ? -1 : complete;
+  const std::int16_t result = bad ? static_cast<std::int16_t>(-1) : complete;
   write_pass_total(state, total);
   return result;
 }
@@ -75,11 +75,11 @@ training_end train(backprop_state& state) {
       adapt_weights(state, p);
       ++state.iteration;
       std::fputs(backprop_messages::presentation_mark, stdout);
-      if (interrupt_requested) return training_end::interrupted;
+      if (interrupt_requested != 0) return training_end::interrupted;
     }
     state.learn_state = evaluate_pass(state);
-    if (std::ferror(state.out_file)) return training_end::write_failed;
-    if (interrupt_requested) return training_end::interrupted;
+    if (std::ferror(state.out_file) != 0) return training_end::write_failed;
+    if (interrupt_requested != 0) return training_end::interrupted;
   }
   return training_end::finished;
 }

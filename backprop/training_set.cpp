@@ -52,8 +52,7 @@ std::int16_t read_opened_file(backprop_state& state, std::FILE* file) {
         std::fputs(backprop_messages::failure_input, stdout);
         return -1;
       }
-      for (int c = 0; c < line_length; ++c)
-        state.inputs[p][line * values_per_line + c] = values[c];
+      for (int c = 0; c < line_length; ++c) state.inputs[p][line * values_per_line + c] = values[c];
     }
     clamp_inputs(state.inputs[p]);
     std::int16_t desired[output_count];

@@ -62,7 +62,7 @@ const backprop_state& backprop_start() {
 void backprop_training_with_reports(benchmark::State& bench) {
   static backprop_state state;
   std::int64_t presentations = 0;
-  for (auto _ : bench) {
+  for (auto _ : bench) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     state = backprop_start();
     state.out_file = std::fopen("/dev/null", "w");
     quietly([] {
@@ -82,7 +82,7 @@ void backprop_training_arithmetic(benchmark::State& bench) {
   quietly([] { train(state); });
   std::fclose(state.out_file);
   const std::int64_t presentations = state.iteration - 1;
-  for (auto _ : bench) {
+  for (auto _ : bench) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     state = backprop_start();
     for (std::int64_t n = 0; n < presentations; ++n) {
       const auto p = static_cast<std::int16_t>(n % state.pattern_count);
@@ -104,7 +104,7 @@ void outstar_final_only_test_run(benchmark::State& bench) {
     seed_weights(start);
     seed_activity(start);
   });
-  for (auto _ : bench) {
+  for (auto _ : bench) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     state = start;
     answer_with("-32767\n");
     quietly([] { test_run(state); });

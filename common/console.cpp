@@ -28,7 +28,7 @@ std::int16_t read_number(std::FILE* in, std::FILE* out, Scan scan) {
 }  // namespace
 
 void set_up_console() {
-  if (isatty(fileno(stdout))) std::setvbuf(stdout, nullptr, _IONBF, 0);
+  if (isatty(fileno(stdout)) != 0) std::setvbuf(stdout, nullptr, _IONBF, 0);
   std::setvbuf(stderr, nullptr, _IONBF, 0);
 }
 

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Each reading that stores a value consumes input, so this ends.
     MUST_HOLD(++readings <= bytes.size() + 1);
     std::int16_t result = 0;
-    if ((plan >> (readings % 8)) & 1u) {
+    if (((plan >> (readings % 8)) & 1U) != 0) {
       std::int16_t value = 0;
       result = read_integer_from(in, out, value);
     } else {

@@ -27,10 +27,10 @@ inline void write_file(const char* name, const std::uint8_t* data, std::size_t s
 }
 
 // A finding: libFuzzer reports the abort with the input that caused it.
-#define MUST_HOLD(condition)                                        \
-  do {                                                              \
-    if (!(condition)) {                                             \
-      std::fprintf(stderr, "does not hold: %s\n", #condition);      \
-      std::abort();                                                 \
-    }                                                               \
+#define MUST_HOLD(condition)                                   \
+  do {                                                         \
+    if (!(condition)) {                                        \
+      std::fprintf(stderr, "does not hold: %s\n", #condition); \
+      std::abort();                                            \
+    }                                                          \
   } while (0)

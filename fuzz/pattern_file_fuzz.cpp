@@ -27,7 +27,7 @@ outstar_state sentinel() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
   enter_scratch_folder();
   return 0;
 }

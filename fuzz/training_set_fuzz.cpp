@@ -51,7 +51,7 @@ bool same(const T (&a)[n][m], const T (&b)[n][m]) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
   enter_scratch_folder();
   return 0;
 }
@@ -72,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (loaded) MUST_HOLD(clamped);
       // After a failure: patterns read in full are clamped, the failing one holds what
       // its lines gave so far.
-      else MUST_HOLD(input == untouched || clamped || is_integer(input));
+      else
+        MUST_HOLD(input == untouched || clamped || is_integer(input));
     }
     for (const double output : state.desired_output[p]) {
       MUST_HOLD(output == untouched + 0.5 || is_integer(output));

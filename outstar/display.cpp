@@ -26,11 +26,10 @@ void show_grid(const outstar_state& state) {
   std::fputs(outstar_messages::grid_headings, stdout);
   for (int row = 0; row < grid_rows; ++row) {
     std::fputs(outstar_messages::row_start, stdout);
-    for (int column = 0; column < grid_columns; ++column)
-      std::fputs(activity_cell(state.activity[column][row]), stdout);
+    for (const auto& column : state.activity) std::fputs(activity_cell(column[row]), stdout);
     std::fputs(outstar_messages::gap, stdout);
-    for (int column = 0; column < grid_columns; ++column)
-      std::fputs(outstar_messages::desired_cells[state.desired_pattern[column][row] == 1], stdout);
+    for (const auto& column : state.desired_pattern)
+      std::fputs(outstar_messages::desired_cells[column[row] == 1 ? 1 : 0], stdout);
   }
   std::fputs(outstar_messages::line_end, stdout);
 }
@@ -39,8 +38,7 @@ void list_weights(const outstar_state& state) {
   std::fputs(outstar_messages::weights_heading, stdout);
   for (int row = 0; row < grid_rows; ++row) {
     std::fputs(outstar_messages::line_end, stdout);
-    for (int column = 0; column < grid_columns; ++column)
-      std::printf(outstar_messages::weight, state.weights[column][row]);
+    for (const auto& column : state.weights) std::printf(outstar_messages::weight, column[row]);
   }
   std::fputs(outstar_messages::weights_end, stdout);
 }

@@ -62,7 +62,8 @@ inline constexpr char learning_constants[] =
     "\n The current values for the Grossberg learning constants are:";
 inline constexpr char show_F[] = "\n   Learning Decay 'Forgetting' constant (F):  %6.3f";
 inline constexpr char show_G[] = "\n   Learning Gain constant (G):                %6.3f";
-inline constexpr char change_question[] = "\n\n Do you wish to change any of these constants? (0 = no) ";
+inline constexpr char change_question[] =
+    "\n\n Do you wish to change any of these constants? (0 = no) ";
 inline constexpr char new_A[] = "\n    New value for A?  ";
 inline constexpr char new_T[] = "\n    New value for T?  ";
 inline constexpr char new_t0[] = "\n    New value for t0?  ";

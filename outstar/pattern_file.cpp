@@ -69,7 +69,7 @@ std::int16_t read_pattern_row(outstar_state& state, std::string_view word, std::
   if (word.size() > examined_characters) word = word.substr(0, examined_characters);
   std::int16_t filled = 0;
   for (const char c : word) {
-    if (c == '0' || c == '1') state.desired_pattern[filled++][row] = c == '1';
+    if (c == '0' || c == '1') state.desired_pattern[filled++][row] = c == '1' ? 1 : 0;
     if (filled == grid_columns) return 0;
   }
   return -1;

@@ -12,11 +12,11 @@ inline constexpr int grid_columns = 7;
 inline constexpr int grid_rows = 10;
 
 struct outstar_state {
-  double A = 0.9;    // activation decay time constant; any value, none is refused
-  double T = 0.0;    // activity threshold
+  double A = 0.9;       // activation decay time constant; any value, none is refused
+  double T = 0.0;       // activity threshold
   std::int16_t t0 = 1;  // transmission time to the grid in steps; outside 0..15 no signal
-  double F = 0.01;   // learning decay ("forgetting") constant
-  double G = 0.2;    // learning gain constant
+  double F = 0.01;      // learning decay ("forgetting") constant
+  double G = 0.2;       // learning gain constant
   // The pattern a train run presses onto the grid; every cell 0 or 1.
   std::int16_t desired_pattern[grid_columns][grid_rows];
   // Weight of the connection from the outstar to each grid neurode; seeded in

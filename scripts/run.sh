@@ -9,7 +9,7 @@ fi
 program=$1
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-bash scripts/setup.sh
+bash scripts/setup.sh run
 cmake --preset default >&2
 cmake --build --preset default -j "$(nproc)" --target "$program" >&2
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/neurodes-$program.XXXXXX")

@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs, where they are missing.
+# Installs the Debian packages the project needs, where they are missing: those to build
+# and run the programs, and with "test" also those for the tests, fuzzing and checks.
 set -eu
 packages=(cmake g++ make libgtest-dev libbenchmark-dev)
+if [ "${1:-}" = test ]; then
+  packages+=(clang libclang-rt-14-dev clang-format clang-tidy)
+  command -v python3 >/dev/null || packages+=(python3)
+fi
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||

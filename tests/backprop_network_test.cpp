@@ -28,8 +28,8 @@ TEST(BackpropNetwork, SquashValues) {
     double tolerance;
     double s;
   } const cases[] = {
-      {0.5, 0.0, 0.0},          {0.99331, 5e-6, 1.0}, {0.00669, 5e-6, -1.0},
-      {1.0, 0.0, 7.5},          {1.0, 0.0, 100.0},    {1.0, 0.0, 1e300},
+      {0.5, 0.0, 0.0}, {0.99331, 5e-6, 1.0}, {0.00669, 5e-6, -1.0},
+      {1.0, 0.0, 7.5}, {1.0, 0.0, 100.0},    {1.0, 0.0, 1e300},
   };
   for (const auto& c : cases) EXPECT_NEAR(c.output, squash(c.s), c.tolerance) << "s = " << c.s;
 }
@@ -69,7 +69,7 @@ TEST(Exponential, SquashOfAVeryNegativeInputPrintsAsZero) {
   const double output = squash(-142.0);
   EXPECT_EQ("exp: OVERFLOW error\n", testing::internal::GetCapturedStderr());
   char printed[16];
-  std::snprintf(printed, sizeof printed, "%6.3f", output);
+  std::snprintf(printed, sizeof printed, "%6.3F", output);
   EXPECT_STREQ(" 0.000", printed);
   EXPECT_GT(output, 0.0);
 }

@@ -50,7 +50,8 @@ TEST(TrainingSet, FailuresAndTheirMessages) {
     std::string printed;
   } const cases[] = {
       {"empty file", "", "\n Should read 3 items in line one; did read -1"},
-      {"two integers and a word", "5 7 word\n1\n", "\n Should read 3 items in line one; did read 2"},
+      {"two integers and a word", "5 7 word\n1\n",
+       "\n Should read 3 items in line one; did read 2"},
       {"no first integer", "x\n", "\n Should read 3 items in line one; did read 0"},
       {"no line 2", "5 7 1\n", "\n Should read 1 item in line 2; did read -1"},
       {"line 2 not a number", "5 7 1\nten\n", "\n Should read 1 item in line 2; did read 0"},
@@ -61,11 +62,13 @@ TEST(TrainingSet, FailuresAndTheirMessages) {
        "\n failure in reading desired output!"},
       {"word among the desired outputs", "5 7 1\n1\n" + pattern(0, 7, "0 1 0 0 x 0 0 1"),
        "\n failure in reading desired output!"},
-      {"lines reach past input 34", "6 7 1\n1\n" + patterns(1), "\n invalid pattern layout in line one!"},
+      {"lines reach past input 34", "6 7 1\n1\n" + patterns(1),
+       "\n invalid pattern layout in line one!"},
       {"eight apart", "8 5 1\n1\n" + patterns(1), "\n invalid pattern layout in line one!"},
       {"negative distance", "-1 2 1\n1\n" + patterns(1), "\n invalid pattern layout in line one!"},
       {"layout checked before the count", "6 7 1\n0\n", "\n invalid pattern layout in line one!"},
-      {"count cut to 10 before the layout fails", "6 7 1\n12\n", "\n invalid pattern layout in line one!"},
+      {"count cut to 10 before the layout fails", "6 7 1\n12\n",
+       "\n invalid pattern layout in line one!"},
   };
   for (const auto& c : cases) {
     backprop_state state{};
@@ -90,8 +93,10 @@ TEST(TrainingSet, PatternCounts) {
     std::int16_t pattern_count;
     std::string file;
   } const cases[] = {
-      {10, "5 7 1\n12\n" + patterns(12)}, {10, "5 7 1\n12\n" + patterns(10)},
-      {0, "5 7 1\n0\n"},                   {-3, "5 7 1\n-3\n"},
+      {10, "5 7 1\n12\n" + patterns(12)},
+      {10, "5 7 1\n12\n" + patterns(10)},
+      {0, "5 7 1\n0\n"},
+      {-3, "5 7 1\n-3\n"},
       {2, "5 7 1\n2\n" + patterns(2) + "trailing words"},
   };
   for (const auto& c : cases) {
@@ -127,7 +132,8 @@ std::string inputs_of(const backprop_state& state) {
 
 TEST(TrainingSet, Layouts) {
   // Lines alternate all-1 and all-0, so that each input tells which line filled it last.
-  const std::string lines = "1 1 1 1 1\n0 0 0 0 0\n1 1 1 1 1\n0 0 0 0 0\n1 1 1 1 1\n0 0 0 0 0\n1 1 1 1 1\n";
+  const std::string lines =
+      "1 1 1 1 1\n0 0 0 0 0\n1 1 1 1 1\n0 0 0 0 0\n1 1 1 1 1\n0 0 0 0 0\n1 1 1 1 1\n";
   const std::string desired = "0 1 0 0 0 0 0 1\n";
   struct {
     const char* name;
@@ -135,7 +141,9 @@ TEST(TrainingSet, Layouts) {
     std::string inputs;
   } const cases[] = {
       {"usual layout", "5 7 1\n1\n" + lines + desired, "11111000001111100000111110000011111"},
-      {"all on one line", "5 7 1 1 1 1 1 1 1 0 0 0 0 0 1 1 1 1 1 0 0 0 0 0 1 1 1 1 1 0 0 0 0 0 1 1 1 1 1 0 1 0 0 0 0 0 1",
+      {"all on one line",
+       "5 7 1 1 1 1 1 1 1 0 0 0 0 0 1 1 1 1 1 0 0 0 0 0 1 1 1 1 1 0 0 0 0 0 1 1 1 1 1 0 1 0 0 0 0 "
+       "0 1",
        "11111000001111100000111110000011111"},
       {"5 6: the last five inputs unfilled", "5 6 1\n1\n" + lines.substr(0, 60) + desired,
        "11111000001111100000111110000000000"},

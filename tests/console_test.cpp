@@ -1,11 +1,12 @@
 // The console rules: a reading that meets something other than a number asks again,
 // and the end of input stops the program with status 1.
+#include "common/console.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "common/console.hpp"
 #include "tests/test_support.hpp"
 
 namespace {
@@ -23,16 +24,15 @@ TEST(Console, NonNumbersAreDiscardedLineByLine) {
   EXPECT_EQ(42, first);
   EXPECT_EQ(7, second);
   EXPECT_EQ(2.5, third);
-  EXPECT_EQ(
-      "\n Please enter a number:  \n Please enter a number:  \n Please enter a number:  ",
-      shown);
+  EXPECT_EQ("\n Please enter a number:  \n Please enter a number:  \n Please enter a number:  ",
+            shown);
 }
 
 TEST(Console, RealReadingRetriesOnNonNumbers) {
   feed_stdin("inf\nnan 1\n0.9\n");
   double value = 0.0;
   const std::string shown = printed_by([&] { value = read_real(); });
-  EXPECT_EQ(static_cast<double>(0.9f), value);
+  EXPECT_EQ(static_cast<double>(0.9F), value);
   EXPECT_EQ("\n Please enter a number:  \n Please enter a number:  ", shown);
 }
 

@@ -63,9 +63,8 @@ TEST(OutstarDynamics, DelayedSignal) {
     std::uint16_t history;
     std::int16_t signal;
   } const cases[] = {
-      {0, 0b1, 1},       {0, 0b10, 0},      {1, 0b10, 1},   {1, 0b01, 0},
-      {15, 0x8000, 1},   {15, 0x7FFF, 0},   {16, 0xFFFF, 0}, {-1, 0xFFFF, 0},
-      {32767, 0xFFFF, 0}, {-32768, 0xFFFF, 0},
+      {0, 0b1, 1},     {0, 0b10, 0},    {1, 0b10, 1},    {1, 0b01, 0},       {15, 0x8000, 1},
+      {15, 0x7FFF, 0}, {16, 0xFFFF, 0}, {-1, 0xFFFF, 0}, {32767, 0xFFFF, 0}, {-32768, 0xFFFF, 0},
   };
   for (const auto& c : cases) {
     outstar_state state{};

@@ -66,12 +66,9 @@ TEST(PatternFile, OutcomesAndCellsLeft) {
       {"only blanks", " \n\n", -1, "\n Should read 2 items in line one; did read -1", earlier},
       {"blank before the comma", "7 ,10\n" + lines(sample), -1,
        "\n Should read 2 items in line one; did read 1", earlier},
-      {"no first number", "x,10\n", -1, "\n Should read 2 items in line one; did read 0",
-       earlier},
-      {"no second number", "7,x\n", -1, "\n Should read 2 items in line one; did read 1",
-       earlier},
-      {"ends after the comma", "7,", -1, "\n Should read 2 items in line one; did read 1",
-       earlier},
+      {"no first number", "x,10\n", -1, "\n Should read 2 items in line one; did read 0", earlier},
+      {"no second number", "7,x\n", -1, "\n Should read 2 items in line one; did read 1", earlier},
+      {"ends after the comma", "7,", -1, "\n Should read 2 items in line one; did read 1", earlier},
       {"10,7", "10,7\n" + lines(sample), -1,
        "\n\n ERROR:  Pattern file is invalid!\n Pattern is a 10 by 7 grid instead of 7 by 10",
        earlier},
@@ -94,8 +91,14 @@ TEST(PatternFile, OutcomesAndCellsLeft) {
        "7,10\n" + lines(sample, 0, 2) + std::string(74, 'x') + "1111111\n" + lines(sample, 3), -1,
        "", joined(sample, replaced(earlier, 2, "1111110"), 2)},
       {"NUL bytes and other bytes skipped",
-       "7,10\n" + std::string("1\0" "0\0" "1\xff" "0101", 10) + "\n" + lines(sample, 1), 0, closing,
-       replaced(sample, 0, "1010101")},
+       "7,10\n" +
+           std::string("1\0"
+                       "0\0"
+                       "1\xff"
+                       "0101",
+                       10) +
+           "\n" + lines(sample, 1),
+       0, closing, replaced(sample, 0, "1010101")},
   };
   for (const auto& c : cases) {
     scratch_folder folder;
@@ -103,8 +106,8 @@ TEST(PatternFile, OutcomesAndCellsLeft) {
     outstar_state state{};
     for (int column = 0; column < grid_columns; ++column)
       for (int row = 0; row < grid_rows; ++row)
-        state.desired_pattern[column][row] =
-            static_cast<std::int16_t>(earlier[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] - '0');
+        state.desired_pattern[column][row] = static_cast<std::int16_t>(
+            earlier[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] - '0');
     std::int16_t status = 99;
     const std::string printed = printed_by([&] { status = read_pattern_file(state); });
     EXPECT_EQ(c.status, status) << c.name;
@@ -130,8 +133,13 @@ TEST(PatternFile, RowReaderFailsOnFewerThanSevenCells) {
     std::int16_t status;
     std::string word;
   } const cases[] = {
-      {0, "0101010"}, {0, "01a0b1c0d1e0"}, {-1, "010101"}, {-1, ""}, {-1, "abcdefgh"},
-      {0, std::string(73, '-') + "1111111"}, {-1, std::string(74, '-') + "1111111"},
+      {0, "0101010"},
+      {0, "01a0b1c0d1e0"},
+      {-1, "010101"},
+      {-1, ""},
+      {-1, "abcdefgh"},
+      {0, std::string(73, '-') + "1111111"},
+      {-1, std::string(74, '-') + "1111111"},
   };
   for (const auto& c : cases) {
     outstar_state state{};

@@ -1,7 +1,7 @@
 // The seeded random source: known draws, and the seed taken as its 16-bit pattern.
-#include <gtest/gtest.h>
-
 #include "common/random_source.hpp"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,18 +1,19 @@
 // The stream readers: what each reading stores, what it returns, and what it leaves
 // for the next reading.
+#include "common/text_input.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <string>
-
-#include "common/text_input.hpp"
+#include <utility>
 
 namespace {
 
 // A read-only stream over the given bytes.
 struct memory_stream {
-  explicit memory_stream(const std::string& bytes) : text(bytes) {
+  explicit memory_stream(std::string bytes) : text(std::move(bytes)) {
     // fmemopen refuses an empty buffer
     stream = text.empty() ? std::fopen("/dev/null", "r") : fmemopen(text.data(), text.size(), "r");
   }
@@ -20,7 +21,7 @@ struct memory_stream {
   memory_stream(const memory_stream&) = delete;
   memory_stream& operator=(const memory_stream&) = delete;
 
-  std::string rest() {
+  [[nodiscard]] std::string rest() const {
     std::string left;
     for (int c = std::getc(stream); c != EOF; c = std::getc(stream)) left += static_cast<char>(c);
     return left;
@@ -37,25 +38,17 @@ TEST(ScanInt, ValuesCountsAndWhatIsLeft) {
     const char* rest;
     const char* input;
   } const cases[] = {
-      {1, 42, "\n", "42\n"},
-      {1, 42, " 7", " \t\n\n 42 7"},
-      {1, -17, ",10", "-17,10"},
-      {1, 17, "x", "+17x"},
-      {1, 0, "", "-0"},
-      {1, 32767, "", "32767"},
-      {1, -32768, "", "32768"},
-      {1, -25536, "", "40000"},
-      {1, 4465, "", "70001"},
-      {1, -1, "", "65535"},
+      {1, 42, "\n", "42\n"},     {1, 42, " 7", " \t\n\n 42 7"},
+      {1, -17, ",10", "-17,10"}, {1, 17, "x", "+17x"},
+      {1, 0, "", "-0"},          {1, 32767, "", "32767"},
+      {1, -32768, "", "32768"},  {1, -25536, "", "40000"},
+      {1, 4465, "", "70001"},    {1, -1, "", "65535"},
       {1, 1, "", "4294967297"},  // formed modulo 2^32
-      {1, 12, ".5", "12.5"},
-      {0, 0, "abc\n", "abc\n"},
+      {1, 12, ".5", "12.5"},     {0, 0, "abc\n", "abc\n"},
       {0, 0, "x", "-x"},    // the sign is taken, the letter left
       {0, 0, " 5", "- 5"},  // a sign not followed by a digit
-      {0, 0, "", "+"},
-      {0, 0, "inf", "inf"},
-      {-1, 0, "", ""},
-      {-1, 0, "", " \n\t\n"},
+      {0, 0, "", "+"},           {0, 0, "inf", "inf"},
+      {-1, 0, "", ""},           {-1, 0, "", " \n\t\n"},
   };
   for (const auto& c : cases) {
     memory_stream in(c.input);
@@ -72,7 +65,7 @@ TEST(ScanInts, CountStoredOrMinusOneBeforeTheFirst) {
     const char* input;
   } const cases[] = {
       {3, "5 7 1\n"}, {3, "5\n7\n\n1 9"}, {2, "5 7 word"}, {1, "5 x 1"},
-      {0, "x 5 7"},   {2, "5 7"},         {-1, ""},       {-1, "\n\n"},
+      {0, "x 5 7"},   {2, "5 7"},         {-1, ""},        {-1, "\n\n"},
   };
   for (const auto& c : cases) {
     memory_stream in(c.input);
@@ -93,23 +86,22 @@ TEST(ScanReal, SinglePrecisionValuesWidened) {
     const char* rest;
     const char* input;
   } const cases[] = {
-      {static_cast<double>(0.9f), "\n", "0.9\n"},
+      {static_cast<double>(0.9F), "\n", "0.9\n"},
       {0.5, "", "  .5"},
       {-0.25, "", "-0.25"},
       {3.0, "x", "+3.x"},
       {100.0, "", "1e2"},
       {0.015625, "", "1.5625E-2"},
       {100.0, "", "100"},
-      {static_cast<double>(0.001f), "", "0.0010"},
+      {static_cast<double>(0.001F), "", "0.0010"},
       {0.0, "", "0"},
       {0.0, "x10", "0x10"},  // hexadecimal is not taken
       {1.0, "nan", "1nan"},
-      {static_cast<double>(3.4028234e38f), "", "3.4028234e38"},
+      {static_cast<double>(3.4028234e38F), "", "3.4028234e38"},
       {0.0, "", "1e-50"},  // underflow gives 0
-      {static_cast<double>(1.0e-40f), "", "1e-40"},
+      {static_cast<double>(1.0e-40F), "", "1e-40"},
       // 120 digits: only the leading ones matter
-      {static_cast<double>(1.2345678f),
-       "",
+      {static_cast<double>(1.2345678F), "",
        "1.23456780000000000000000000000000000000000000000000000000000000000000000000000000"
        "000000000000000000000000000000000000001"},
   };
@@ -153,7 +145,7 @@ TEST(ScanReal, WhatCannotBeginAValueIsRejected) {
     std::int16_t result;
     const char* input;
   } const cases[] = {
-      {0, "inf"}, {0, "nan"}, {0, "x1"}, {0, "-"}, {0, "+ 1"}, {0, "."},
+      {0, "inf"}, {0, "nan"}, {0, "x1"},  {0, "-"}, {0, "+ 1"},   {0, "."},
       {0, "1e"},  {0, "1e+"}, {0, "-.e"}, {-1, ""}, {-1, "  \n"},
   };
   for (const auto& c : cases) {
