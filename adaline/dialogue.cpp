@@ -10,17 +10,22 @@
 
 namespace {
 
+// One adjustment of pattern p with its wrong response, announced with the heading and
+// followed by the new weights; returns the response under them.
+double adjust_and_show(adaline_state& state, std::int16_t p, double response, const char* heading) {
+  adjust_weights(state, p, response);
+  std::printf(heading, p);
+  std::printf(adaline_messages::new_weights);
+  show_weights(state);
+  return compute_response(state, p);
+}
+
 // Adjusts pattern j until it is recognised, without asking: every adjustment with a
 // wrong response moves its weighted sum 0.2 towards the answer, so this ends.
 void re_check(adaline_state& state, std::int16_t j) {
   double response = compute_response(state, j);
-  while (response != state.answers[j]) {
-    adjust_weights(state, j, response);
-    std::printf(adaline_messages::re_adjusting, j);
-    std::printf(adaline_messages::new_weights);
-    show_weights(state);
-    response = compute_response(state, j);
-  }
+  while (response != state.answers[j])
+    response = adjust_and_show(state, j, response, adaline_messages::re_adjusting);
 }
 
 }  // namespace
@@ -30,11 +35,7 @@ void adapt_to_pattern(adaline_state& state, std::int16_t i) {
   double response = compute_response(state, i);
   std::printf(adaline_messages::response_is, response, state.answers[i]);
   while (response != state.answers[i]) {
-    adjust_weights(state, i, response);
-    std::printf(adaline_messages::adjusting, i);
-    std::printf(adaline_messages::new_weights);
-    show_weights(state);
-    response = compute_response(state, i);
+    response = adjust_and_show(state, i, response, adaline_messages::adjusting);
     std::printf(adaline_messages::response_is_now, response, state.answers[i]);
     if (response == state.answers[i]) {
       std::printf(adaline_messages::correctly_identified);

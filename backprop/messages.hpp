@@ -7,15 +7,12 @@ namespace backprop_messages {
 
 inline constexpr char seed_prompt[] = "\n Please enter a random number seed (1..32767):  ";
 
-// Training-set file
-inline constexpr char opening_file[] = "\n Opening and retrieving data from file.";
-inline constexpr char error_opening[] = "\n error in opening file!";
+// Training-set file; its opening and closing lines are those of common_messages
 inline constexpr char should_read_3[] = "\n Should read 3 items in line one; did read %d";
 inline constexpr char should_read_1[] = "\n Should read 1 item in line 2; did read %d";
 inline constexpr char invalid_layout[] = "\n invalid pattern layout in line one!";
 inline constexpr char failure_input[] = "\n failure in reading input!";
 inline constexpr char failure_desired[] = "\n failure in reading desired output!";
-inline constexpr char closing_file[] = "\n Closing the input file now. ";
 
 // Driver
 inline constexpr char file_error_end[] = "\n\n Program terminating with file error";

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "backprop/messages.hpp"
+#include "common/input_file.hpp"
 #include "common/text_input.hpp"
 
 namespace {
@@ -24,7 +25,7 @@ void clamp_inputs(double (&inputs)[input_count]) {
   }
 }
 
-// The read proper, once the file is open; the caller closes it.
+// The read proper, once the file is open.
 std::int16_t read_opened_file(backprop_state& state, std::FILE* file) {
   std::int16_t header[3] = {};  // values_per_line, lines_per_pattern, unused
   const std::int16_t header_count = scan_ints(file, header, 3);
@@ -68,14 +69,6 @@ std::int16_t read_opened_file(backprop_state& state, std::FILE* file) {
 }  // namespace
 
 std::int16_t read_training_set(backprop_state& state) {
-  std::fputs(backprop_messages::opening_file, stdout);
-  std::FILE* file = std::fopen("alphabet", "r");
-  if (file == nullptr) {
-    std::fputs(backprop_messages::error_opening, stdout);
-    return -1;
-  }
-  const std::int16_t status = read_opened_file(state, file);
-  if (status == 0) std::fputs(backprop_messages::closing_file, stdout);
-  std::fclose(file);
-  return status;
+  return read_input_file("alphabet",
+                         [&](std::FILE* file) { return read_opened_file(state, file); });
 }

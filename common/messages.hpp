@@ -1,4 +1,5 @@
-// Messages printed by the shared console and error handling, exactly as printed.
+// Messages printed by the shared console, error handling and input file readers,
+// exactly as printed.
 #pragma once
 
 namespace common_messages {
@@ -8,5 +9,10 @@ inline constexpr char end_of_input[] = "\n\n End of input; program stopped.";
 inline constexpr char floating_point_error[] = "Floating point error: %s";
 inline constexpr char overflow[] = "Overflow.";
 inline constexpr char math_error[] = "%s: %s error\n";
+
+// The input file readers of outstar and backprop
+inline constexpr char opening_file[] = "\n Opening and retrieving data from file.";
+inline constexpr char error_opening_file[] = "\n error in opening file!";
+inline constexpr char closing_file[] = "\n Closing the input file now. ";
 
 }  // namespace common_messages

@@ -43,14 +43,11 @@ inline constexpr char weights_heading[] = "\n  The current weights for the grid 
 inline constexpr char weight[] = " %6.3f ";
 inline constexpr char weights_end[] = "\n\n";
 
-// Pattern file
-inline constexpr char opening_file[] = "\n Opening and retrieving data from file.";
-inline constexpr char error_opening[] = "\n error in opening file!";
+// Pattern file; its opening and closing lines are those of common_messages
 inline constexpr char should_read_2[] = "\n Should read 2 items in line one; did read %d";
 inline constexpr char pattern_invalid[] = "\n\n ERROR:  Pattern file is invalid!";
 inline constexpr char wrong_grid[] = "\n Pattern is a %d by %d grid instead of %d by %d";
 inline constexpr char insufficient_data[] = "\n  ERROR:  Insufficient data in file!";
-inline constexpr char closing_file[] = "\n Closing the input file now. ";
 
 // Constants dialogue
 inline constexpr char activation_constants[] =

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "common/input_file.hpp"
 #include "common/text_input.hpp"
 #include "outstar/messages.hpp"
 
@@ -24,7 +25,7 @@ std::int16_t scan_grid_size(std::FILE* file, std::int16_t& width, std::int16_t& 
   return scan_int(file, height) == 1 ? 2 : 1;
 }
 
-// The read proper, once the file is open; the caller closes it.
+// The read proper, once the file is open.
 std::int16_t read_opened_file(outstar_state& state, std::FILE* file) {
   std::int16_t width = 0;
   std::int16_t height = 0;
@@ -53,16 +54,7 @@ std::int16_t read_opened_file(outstar_state& state, std::FILE* file) {
 }  // namespace
 
 std::int16_t read_pattern_file(outstar_state& state) {
-  std::fputs(outstar_messages::opening_file, stdout);
-  std::FILE* file = std::fopen("pattern", "r");
-  if (file == nullptr) {
-    std::fputs(outstar_messages::error_opening, stdout);
-    return -1;
-  }
-  const std::int16_t status = read_opened_file(state, file);
-  if (status == 0) std::fputs(outstar_messages::closing_file, stdout);
-  std::fclose(file);
-  return status;
+  return read_input_file("pattern", [&](std::FILE* file) { return read_opened_file(state, file); });
 }
 
 std::int16_t read_pattern_row(outstar_state& state, std::string_view word, std::int16_t row) {

@@ -1,0 +1,25 @@
+// The frame of the programs' readers of their input files: the opening announced, the
+// file read by the program's own reader, the close announced only after a complete read.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "common/messages.hpp"
+
+// Opens the named file for reading and runs read(file), which returns 0, or -1 after
+// printing what failed; the file is closed in either case. The result is read's, or -1
+// after "\n error in opening file!".
+template <typename Reader>
+std::int16_t read_input_file(const char* name, Reader read) {
+  std::fputs(common_messages::opening_file, stdout);
+  std::FILE* file = std::fopen(name, "r");
+  if (file == nullptr) {
+    std::fputs(common_messages::error_opening_file, stdout);
+    return -1;
+  }
+  const std::int16_t status = read(file);
+  if (status == 0) std::fputs(common_messages::closing_file, stdout);
+  std::fclose(file);
+  return status;
+}
