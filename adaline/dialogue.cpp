@@ -15,7 +15,7 @@ namespace {
 double adjust_and_show(adaline_state& state, std::int16_t p, double response, const char* heading) {
   adjust_weights(state, p, response);
   std::printf(heading, p);
-  std::printf(adaline_messages::new_weights);
+  std::fputs(adaline_messages::new_weights, stdout);
   show_weights(state);
   return compute_response(state, p);
 }
@@ -38,9 +38,9 @@ void adapt_to_pattern(adaline_state& state, std::int16_t i) {
     response = adjust_and_show(state, i, response, adaline_messages::adjusting);
     std::printf(adaline_messages::response_is_now, response, state.answers[i]);
     if (response == state.answers[i]) {
-      std::printf(adaline_messages::correctly_identified);
+      std::fputs(adaline_messages::correctly_identified, stdout);
     } else {
-      std::printf(adaline_messages::adjust_again);
+      std::fputs(adaline_messages::adjust_again, stdout);
       const std::int16_t reply = read_integer();
       // Declining leaves pattern i unrecognised, without a message.
       if (reply != 1) response = state.answers[i];
@@ -51,12 +51,12 @@ void adapt_to_pattern(adaline_state& state, std::int16_t i) {
 }
 
 void show_final_report(const adaline_state& state) {
-  std::printf(adaline_messages::adapted_to_all);
-  std::printf(adaline_messages::final_weights);
+  std::fputs(adaline_messages::adapted_to_all, stdout);
+  std::fputs(adaline_messages::final_weights, stdout);
   show_weights(state);
-  std::printf(adaline_messages::table_heading);
+  std::fputs(adaline_messages::table_heading, stdout);
   for (std::int16_t i = 0; i < 2; ++i)
     std::printf(adaline_messages::table_row, i, state.answers[i], compute_response(state, i));
-  std::printf(adaline_messages::all_learned);
-  std::printf(adaline_messages::program_complete);
+  std::fputs(adaline_messages::all_learned, stdout);
+  std::fputs(adaline_messages::program_complete, stdout);
 }

@@ -14,9 +14,9 @@ int main() {
   seed_weights(state);
   set_up_patterns(state);
   set_answers(state);
-  std::printf(adaline_messages::initial_weights);
+  std::fputs(adaline_messages::initial_weights, stdout);
   show_weights(state);
-  std::printf(adaline_messages::line_end);
+  std::fputs(adaline_messages::line_end, stdout);
 
   // Pattern 1 is followed by the re-check of pattern 0.
   adapt_to_pattern(state, 0);

@@ -1,4 +1,5 @@
-// Every message of adaline, exactly as printed.
+// Every message of adaline, exactly as printed. Texts without a conversion are written
+// with fputs, never used as a format.
 #pragma once
 
 namespace adaline_messages {

@@ -21,7 +21,7 @@ double divisor_of(const adaline_state& state, std::int16_t p) {
 
 void show_grid(const grid& cells) {
   for (const auto& row : cells) {
-    std::printf(adaline_messages::line_end);
+    std::fputs(adaline_messages::line_end, stdout);
     for (const double cell : row) std::printf(adaline_messages::cell, cell);
   }
 }
@@ -29,7 +29,7 @@ void show_grid(const grid& cells) {
 }  // namespace
 
 void seed_weights(adaline_state& state) {
-  std::printf(adaline_messages::seed_prompt);
+  std::fputs(adaline_messages::seed_prompt, stdout);
   seed_random(state.random, read_integer());
   for (auto& row : state.weights)
     for (double& weight : row) weight = (16384.0 - draw_random(state.random)) / 16384.0;
@@ -53,12 +53,12 @@ void set_up_patterns(adaline_state& state) {
   state.pattern_1[2][0] = 1.0;
   state.pattern_1[2][4] = 1.0;
 
-  std::printf(adaline_messages::sample_heading);
-  std::printf(adaline_messages::input_pattern_1);
+  std::fputs(adaline_messages::sample_heading, stdout);
+  std::fputs(adaline_messages::input_pattern_1, stdout);
   show_grid(state.pattern_0);
-  std::printf(adaline_messages::input_pattern_2);
+  std::fputs(adaline_messages::input_pattern_2, stdout);
   show_grid(state.pattern_1);
-  std::printf(adaline_messages::return_to_continue);
+  std::fputs(adaline_messages::return_to_continue, stdout);
   char ignored = 0;
   read_character(ignored);
 
@@ -73,7 +73,7 @@ void set_answers(adaline_state& state) {
 
 void show_weights(const adaline_state& state) {
   show_grid(state.weights);
-  std::printf(adaline_messages::line_end);
+  std::fputs(adaline_messages::line_end, stdout);
 }
 
 double compute_response(const adaline_state& state, std::int16_t p) {
