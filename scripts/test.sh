@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# Builds everything and runs every check: the test suite in the plain build and under
-# AddressSanitizer and UndefinedBehaviorSanitizer, each fuzz target for a bounded time,
-# and the static checks. Fails when any of them fails.
+# Builds everything and runs every check: the test suite in the plain build, each fuzz
+# target for a bounded time, the static checks, and the test suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer. Fails when any of them fails.
 set -eu
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test
 jobs=$(nproc)
-for preset in default asan; do
-  echo "=== $preset build"
-  cmake --preset "$preset"
-  cmake --build --preset "$preset" -j "$jobs"
-  ctest --preset "$preset" -j "$jobs"
-done
+
+suite() {
+  echo "=== $1 build"
+  cmake --preset "$1"
+  cmake --build --preset "$1" -j "$jobs"
+  ctest --preset "$1" -j "$jobs"
+}
+
+suite default
 bash scripts/fuzz.sh
-bash scripts/static_checks.sh
+bash scripts/static_checks.sh  # on the compile commands of the plain and fuzz builds
+suite asan
