@@ -1,11 +1,25 @@
 // The training reports. Where a line goes to both channels, the console comes first.
 #include "backprop/reports.hpp"
 
+#include <cstdarg>
 #include <cstdio>
 
 #include "backprop/messages.hpp"
 
 namespace {
+
+// One line to the console and then, with the same values, to "backprop.out".
+__attribute__((format(printf, 2, 3))) void write_to_both(const backprop_state& state,
+                                                         const char* format, ...) {
+  std::va_list to_console;
+  va_start(to_console, format);
+  std::va_list to_file;
+  va_copy(to_file, to_console);
+  std::vprintf(format, to_console);
+  std::vfprintf(state.out_file, format, to_file);
+  va_end(to_file);
+  va_end(to_console);
+}
 
 void write_outputs(std::FILE* file, const double (&outputs)[output_count]) {
   for (const double output : outputs) std::fprintf(file, backprop_messages::output_value, output);
@@ -28,24 +42,18 @@ void write_pass_heading(const backprop_state& state) {
 }
 
 void write_pattern_error(const backprop_state& state, std::int16_t p) {
-  std::printf(backprop_messages::pattern_error, p, state.pattern_error[p]);
-  std::fprintf(state.out_file, backprop_messages::pattern_error, p, state.pattern_error[p]);
+  write_to_both(state, backprop_messages::pattern_error, p, state.pattern_error[p]);
 }
 
 void write_pass_total(const backprop_state& state, double total) {
-  std::printf(backprop_messages::pass_total, total);
-  std::fprintf(state.out_file, backprop_messages::pass_total, total);
+  write_to_both(state, backprop_messages::pass_total, total);
 }
 
 void write_end_message(const backprop_state& state) {
-  if (state.learn_state == -1) {
-    std::printf(backprop_messages::learning_error, state.learn_state, state.iteration);
-    std::fprintf(state.out_file, backprop_messages::learning_error, state.learn_state,
-                 state.iteration);
-  } else {
-    std::printf(backprop_messages::training_complete, state.iteration);
-    std::fprintf(state.out_file, backprop_messages::training_complete, state.iteration);
-  }
+  if (state.learn_state == -1)
+    write_to_both(state, backprop_messages::learning_error, state.learn_state, state.iteration);
+  else
+    write_to_both(state, backprop_messages::training_complete, state.iteration);
   std::fputs(backprop_messages::posting_weights, stdout);
 }
 
