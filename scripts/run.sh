@@ -1,23 +1,29 @@
 #!/usr/bin/env bash
-# Builds the suite and runs one program (adaline, outstar or backprop) in a fresh scratch
-# folder that holds the sample input files. Only the program writes to standard output.
+# Builds one program (adaline, outstar or backprop) and runs it in a fresh scratch folder
+# that holds the sample input files. The build is quiet: its output goes to
+# build-run/build.log, shown only when the build fails. Needs only cmake, make and g++.
 set -eu
-if [ $# -ne 1 ]; then
+if [ $# -ne 1 ] || ! [[ $1 =~ ^(adaline|outstar|backprop)$ ]]; then
   echo "usage: $0 adaline|outstar|backprop" >&2
   exit 2
 fi
 program=$1
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-bash scripts/setup.sh run
-cmake --preset default >&2
-cmake --build --preset default -j "$(nproc)" --target "$program" >&2
+mkdir -p build-run
+log=$root/build-run/build.log
+bash scripts/setup.sh run >"$log"
+if ! { cmake --preset run && cmake --build --preset run -j "$(nproc)" --target "$program"; } >>"$log" 2>&1; then
+  cat "$log" >&2
+  echo "The build of $program failed; its log is $log" >&2
+  exit 1
+fi
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/neurodes-$program.XXXXXX")
 cp -R examples/. "$scratch/"
 echo "Running $program in $scratch" >&2
 cd "$scratch"
 status=0
-"$root/build/bin/$program" || status=$?
+"$root/build-run/bin/$program" || status=$?
 echo >&2
 echo "$program ended with status $status; its files are in $scratch" >&2
 exit $status

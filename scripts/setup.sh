@@ -1,22 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs, where they are missing: those to build
-# and run the programs, and with "test" also those for the tests, fuzzing and checks.
+# Installs the Debian packages the project needs, where they are missing: with "run" only
+# the compiler and build tools, with "test" also those of the tests, fuzzing and checks.
+# What it installs is told on standard output; when it cannot install (not root), one
+# line on standard error names the packages, and the status is 1.
 set -eu
-packages=(cmake g++ make libgtest-dev libbenchmark-dev)
-if [ "${1:-}" = test ]; then
-  packages+=(clang libclang-rt-14-dev clang-format clang-tidy)
-  command -v python3 >/dev/null || packages+=(python3)
-fi
 missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-    missing+=("$package")
-done
+need_command() { command -v "$1" >/dev/null 2>&1 || missing+=("$2"); }
+need_package() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed' || missing+=("$1")
+}
+
+need_command cmake cmake
+need_command g++ g++
+need_command make make
+if [ "${1:-run}" = test ]; then
+  for package in libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format clang-tidy; do
+    need_package "$package"
+  done
+  need_command python3 python3
+fi
 [ ${#missing[@]} -eq 0 ] && exit 0
-echo "Installing: ${missing[*]}" >&2
 if [ "$(id -u)" -ne 0 ]; then
-  echo "Run as root, or install these Debian packages: ${missing[*]}" >&2
+  echo "Missing: install these Debian packages first (as root): ${missing[*]}" >&2
   exit 1
 fi
-apt-get update >&2
-DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
+echo "Installing: ${missing[*]}"
+apt-get update
+DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
 # The static checks: every C++ file formatted as .clang-format says, and clang-tidy clean
-# with the checks of .clang-tidy. Expects the default and fuzz builds to be configured.
+# with the checks of .clang-tidy, over the compile commands of the default build (the
+# programs, tests and benchmark) and of the fuzz build (the fuzz targets), which it
+# configures itself.
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
+for tool in clang-format clang-tidy run-clang-tidy clang++; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "FAIL: $tool is missing; install the Debian packages clang, clang-format and clang-tidy" >&2
+    exit 1
+  fi
+done
 echo "=== clang-format"
 git ls-files '*.cpp' '*.hpp' | xargs clang-format --dry-run -Werror
 echo "=== clang-tidy"
+cmake --preset default >/dev/null
+cmake --preset fuzz >/dev/null
 run-clang-tidy -quiet -p build -j "$(nproc)" "$root/(common|adaline|outstar|backprop|tests|bench)/" \
   >build/clang-tidy.log 2>&1 || { grep -E 'error:|warning:' build/clang-tidy.log; exit 1; }
 run-clang-tidy -quiet -p build-fuzz -j "$(nproc)" "$root/fuzz/" \

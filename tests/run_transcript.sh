@@ -5,22 +5,23 @@
 #
 # A case folder holds:
 #   input    standard input
+#   args     the program's arguments, one a line (optional)
 #   stdout   the expected standard output
 #   status   the expected exit status
 #   stderr   the expected standard error (if absent, standard error must be empty)
 #   files/   files put into the scratch folder before the run (optional)
 #   expect/  files that must be in the scratch folder afterwards, as given (optional)
 #   absent   names of files that must not exist afterwards, one a line (optional)
+# record_transcript.sh writes stdout, stderr, status and expect/ from a run.
 set -u
 program=$1
 case_dir=$2
+source "$(dirname "$0")/transcript_case.sh"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-if [ -d "$case_dir/files" ]; then cp -R "$case_dir/files/." "$scratch/"; fi
-
-(cd "$scratch" && timeout 60 "$program" <"$case_dir/input" >"$scratch/.stdout" 2>"$scratch/.stderr")
-status=$?
+run_case "$program" "$case_dir" "$scratch"
+status=$run_status
 
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }

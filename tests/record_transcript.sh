@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Records a transcript case from a run of the built program: writes the case's stdout,
+# stderr (removed when empty), status and the files of expect/ (those it already holds,
+# and the FILEs named here) from what the run leaves. Review the change with git diff and
+# check every line by hand before committing it.
+#
+#   bash tests/record_transcript.sh PROGRAM CASE [FILE...]
+#
+# The case folder tests/transcripts/PROGRAM/CASE/ must hold its input (and may hold args
+# and files/); the program is taken from build/bin/, or from $NEURODES_BIN.
+set -eu
+shopt -s nullglob
+if [ $# -lt 2 ]; then
+  echo "usage: $0 PROGRAM CASE [FILE...]" >&2
+  exit 2
+fi
+root=$(cd "$(dirname "$0")/.." && pwd)
+program=${NEURODES_BIN:-$root/build/bin}/$1
+case_dir=$root/tests/transcripts/$1/$2
+shift 2
+[ -x "$program" ] || { echo "$program is not built" >&2; exit 1; }
+[ -f "$case_dir/input" ] || { echo "$case_dir/input is missing" >&2; exit 1; }
+source "$root/tests/transcript_case.sh"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+run_case "$program" "$case_dir" "$scratch"
+
+cp "$scratch/.stdout" "$case_dir/stdout"
+if [ -s "$scratch/.stderr" ]; then cp "$scratch/.stderr" "$case_dir/stderr"; else rm -f "$case_dir/stderr"; fi
+echo "$run_status" >"$case_dir/status"
+kept=()
+if [ -d "$case_dir/expect" ]; then
+  for file in "$case_dir/expect"/*; do kept+=("$(basename "$file")"); done
+fi
+for name in ${kept[@]+"${kept[@]}"} "$@"; do
+  [ -f "$scratch/$name" ] || { echo "the run left no file $name" >&2; exit 1; }
+  mkdir -p "$case_dir/expect"
+  cp "$scratch/$name" "$case_dir/expect/$name"
+done
+echo "recorded $case_dir (status $run_status)"

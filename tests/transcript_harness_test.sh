@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The transcript harness itself, on a stand-in program that echoes its arguments and
+# input: args reach the program one line an argument, a wrong status or file fails the
+# case, and a recorded case passes and re-records to the same bytes.
+set -u
+tests=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+mkdir -p "$work/bin" "$work/case"
+cat >"$work/bin/echo_args" <<'PROGRAM'
+#!/usr/bin/env bash
+for argument in "$@"; do printf '[%s]\n' "$argument"; done
+cat
+echo made >made.txt
+exit 3
+PROGRAM
+chmod +x "$work/bin/echo_args"
+printf '%s\n' '--help' 'two words' '' '-x' >"$work/case/args"
+printf 'typed\n' >"$work/case/input"
+printf '[--help]\n[two words]\n[]\n[-x]\ntyped\n' >"$work/case/stdout"
+echo 3 >"$work/case/status"
+mkdir "$work/case/expect"
+echo made >"$work/case/expect/made.txt"
+
+bash "$tests/run_transcript.sh" "$work/bin/echo_args" "$work/case" >/dev/null ||
+  fail "a case with args does not pass"
+echo 0 >"$work/case/status"
+bash "$tests/run_transcript.sh" "$work/bin/echo_args" "$work/case" >/dev/null &&
+  fail "a wrong exit status passes"
+echo 3 >"$work/case/status"
+echo other >"$work/case/expect/made.txt"
+bash "$tests/run_transcript.sh" "$work/bin/echo_args" "$work/case" >/dev/null &&
+  fail "a wrong file passes"
+
+# The recorder works on tests/transcripts/PROGRAM/CASE of a tree; give it one.
+mkdir -p "$work/tree/tests/transcripts/echo_args"
+cp "$tests/record_transcript.sh" "$tests/transcript_case.sh" "$work/tree/tests/"
+recorded=$work/tree/tests/transcripts/echo_args/case
+cp -R "$work/case" "$recorded"
+rm "$recorded/stdout" "$recorded/status"
+NEURODES_BIN=$work/bin bash "$work/tree/tests/record_transcript.sh" echo_args case >/dev/null ||
+  fail "recording fails"
+cp -R "$recorded" "$work/first"
+NEURODES_BIN=$work/bin bash "$work/tree/tests/record_transcript.sh" echo_args case >/dev/null
+diff -r "$work/first" "$recorded" >/dev/null || fail "re-recording changes the case"
+[ "$(cat "$recorded/expect/made.txt")" = made ] || fail "the expected file is not re-recorded"
+cmp -s "$work/case/args" "$recorded/args" || fail "recording changes args"
+bash "$tests/run_transcript.sh" "$work/bin/echo_args" "$recorded" >/dev/null ||
+  fail "a recorded case does not pass"
+exit $failed
