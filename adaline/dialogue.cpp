@@ -10,11 +10,10 @@
 
 namespace {
 
-// One adjustment of pattern p with its wrong response, announced with the heading and
-// followed by the new weights; returns the response under them.
-double adjust_and_show(adaline_state& state, std::int16_t p, double response, const char* heading) {
+// One adjustment of pattern p with its wrong response, after its heading: shows the new
+// weights and returns the response under them.
+double adjust_and_show(adaline_state& state, std::int16_t p, double response) {
   adjust_weights(state, p, response);
-  std::printf(heading, p);
   std::fputs(adaline_messages::new_weights, stdout);
   show_weights(state);
   return compute_response(state, p);
@@ -24,8 +23,10 @@ double adjust_and_show(adaline_state& state, std::int16_t p, double response, co
 // wrong response moves its weighted sum 0.2 towards the answer, so this ends.
 void re_check(adaline_state& state, std::int16_t j) {
   double response = compute_response(state, j);
-  while (response != state.answers[j])
-    response = adjust_and_show(state, j, response, adaline_messages::re_adjusting);
+  while (response != state.answers[j]) {
+    std::printf(adaline_messages::re_adjusting, j);
+    response = adjust_and_show(state, j, response);
+  }
 }
 
 }  // namespace
@@ -35,16 +36,16 @@ void adapt_to_pattern(adaline_state& state, std::int16_t i) {
   double response = compute_response(state, i);
   std::printf(adaline_messages::response_is, response, state.answers[i]);
   while (response != state.answers[i]) {
-    response = adjust_and_show(state, i, response, adaline_messages::adjusting);
+    std::printf(adaline_messages::adjusting, i);
+    response = adjust_and_show(state, i, response);
     std::printf(adaline_messages::response_is_now, response, state.answers[i]);
     if (response == state.answers[i]) {
       std::fputs(adaline_messages::correctly_identified, stdout);
-    } else {
-      std::fputs(adaline_messages::adjust_again, stdout);
-      const std::int16_t reply = read_integer();
-      // Declining leaves pattern i unrecognised, without a message.
-      if (reply != 1) response = state.answers[i];
+      break;
     }
+    std::fputs(adaline_messages::adjust_again, stdout);
+    // Declining leaves pattern i unrecognised, without a message.
+    if (read_integer() != 1) break;
   }
   for (std::int16_t j = 0; j < i; ++j) re_check(state, j);
   std::printf(adaline_messages::now_recognizes, i);

@@ -6,6 +6,7 @@
 #include "adaline/messages.hpp"
 #include "adaline/model.hpp"
 #include "common/console.hpp"
+#include "common/exit_status.hpp"
 
 int main() {
   set_up_console();
@@ -23,5 +24,5 @@ int main() {
   adapt_to_pattern(state, 1);
 
   show_final_report(state);
-  return 0;
+  return exit_status::success;
 }

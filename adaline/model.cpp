@@ -6,6 +6,7 @@
 
 #include "adaline/messages.hpp"
 #include "common/console.hpp"
+#include "common/seed_dialogue.hpp"
 
 namespace {
 
@@ -29,8 +30,7 @@ void show_grid(const grid& cells) {
 }  // namespace
 
 void seed_weights(adaline_state& state) {
-  std::fputs(adaline_messages::seed_prompt, stdout);
-  seed_random(state.random, read_integer());
+  ask_seed(state.random, adaline_messages::seed_prompt);
   for (auto& row : state.weights)
     for (double& weight : row) weight = (16384.0 - draw_random(state.random)) / 16384.0;
 }

@@ -6,15 +6,13 @@
 #include "backprop/state.hpp"
 #include "backprop/training.hpp"
 #include "common/console.hpp"
+#include "common/exit_status.hpp"
 
 namespace {
 
-constexpr int file_error_status = 1;
-constexpr int interrupted_status = 130;  // as a shell reports a SIGINT
-
 int end_with_file_error() {
   std::fputs(backprop_messages::file_error_end, stdout);
-  return file_error_status;
+  return exit_status::failure;
 }
 
 }  // namespace
@@ -33,12 +31,12 @@ int main() {
       return end_with_file_error();
     case training_end::interrupted:
       if (close_report_file(state) != 0) return end_with_file_error();
-      return interrupted_status;
+      return exit_status::interrupted;
     case training_end::finished: break;
   }
 
   // End message, final weights and the final showing of every pattern.
   post_results(state);
   if (close_report_file(state) != 0) return end_with_file_error();
-  return 0;
+  return exit_status::success;
 }

@@ -5,7 +5,7 @@
 
 namespace backprop_messages {
 
-inline constexpr char seed_prompt[] = "\n Please enter a random number seed (1..32767):  ";
+// The seed prompt is that of common_messages.
 
 // Training-set file; its opening and closing lines are those of common_messages
 inline constexpr char should_read_3[] = "\n Should read 3 items in line one; did read %d";

@@ -2,28 +2,16 @@
 // outputs and weights depend on it.
 #include "backprop/network.hpp"
 
-#include <cstdio>
-
-#include "backprop/messages.hpp"
-#include "common/console.hpp"
 #include "common/exponential.hpp"
-
-namespace {
-
-double seeded_weight(random_source& random) {
-  const double t = draw_random(random) / 32767.0 - 0.5;
-  return t / 2.0;
-}
-
-}  // namespace
+#include "common/messages.hpp"
+#include "common/seed_dialogue.hpp"
 
 void seed_network(backprop_state& state) {
-  std::fputs(backprop_messages::seed_prompt, stdout);
-  seed_random(state.random, read_integer());
+  ask_seed(state.random, common_messages::seed_prompt);
   for (auto& neurode : state.mid_weights)
-    for (double& weight : neurode) weight = seeded_weight(state.random);
+    for (double& weight : neurode) weight = draw_weight(state.random);
   for (auto& neurode : state.out_weights)
-    for (double& weight : neurode) weight = seeded_weight(state.random);
+    for (double& weight : neurode) weight = draw_weight(state.random);
 }
 
 double squash(double s) { return 1.0 / (exponential(-5.0 * s) + 1.0); }

@@ -8,9 +8,9 @@
 
 #include "common/random_source.hpp"
 
-inline constexpr int input_count = 35;  // input j = line * 5 + column
 inline constexpr int line_length = 5;
 inline constexpr int line_count = 7;
+inline constexpr int input_count = line_count * line_length;  // input j = line * 5 + column
 inline constexpr int middle_count = 4;
 inline constexpr int output_count = 8;
 inline constexpr int max_patterns = 10;

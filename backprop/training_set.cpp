@@ -53,6 +53,7 @@ std::int16_t read_opened_file(backprop_state& state, std::FILE* file) {
         std::fputs(backprop_messages::failure_input, stdout);
         return -1;
       }
+      // values_per_line is the stride from one input line's start to the next one's.
       for (int c = 0; c < line_length; ++c) state.inputs[p][line * values_per_line + c] = values[c];
     }
     clamp_inputs(state.inputs[p]);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/exit_status.hpp"
 #include "common/floating_point.hpp"
 #include "common/messages.hpp"
 #include "common/text_input.hpp"
@@ -59,5 +60,5 @@ std::int16_t read_character(char& c) {
 
 void stop_at_end_of_input() {
   std::fputs(common_messages::end_of_input, stdout);
-  std::exit(1);  // exit writes out and closes every open stream
+  std::exit(exit_status::failure);  // exit writes out and closes every open stream
 }

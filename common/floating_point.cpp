@@ -6,11 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/exit_status.hpp"
 #include "common/messages.hpp"
 
 void report_floating_point_error(const char* reason) {
   std::fprintf(stderr, common_messages::floating_point_error, reason);
-  std::exit(3);  // exit writes out and closes every open stream
+  std::exit(exit_status::floating_point_error);  // exit writes out and closes every open stream
 }
 
 double checked(double value) {

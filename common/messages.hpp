@@ -10,6 +10,9 @@ inline constexpr char floating_point_error[] = "Floating point error: %s";
 inline constexpr char overflow[] = "Overflow.";
 inline constexpr char math_error[] = "%s: %s error\n";
 
+// The seed dialogue of outstar and backprop
+inline constexpr char seed_prompt[] = "\n Please enter a random number seed (1..32767):  ";
+
 // The input file readers of outstar and backprop
 inline constexpr char opening_file[] = "\n Opening and retrieving data from file.";
 inline constexpr char error_opening_file[] = "\n error in opening file!";

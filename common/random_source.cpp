@@ -9,3 +9,5 @@ std::int16_t draw_random(random_source& source) {
   source.state = source.state * 22695477u + 1u;
   return static_cast<std::int16_t>((source.state >> 16) & 0x7FFFu);
 }
+
+double draw_weight(random_source& source) { return (draw_random(source) / 32767.0 - 0.5) / 2.0; }

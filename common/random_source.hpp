@@ -13,3 +13,6 @@ void seed_random(random_source& source, std::int16_t seed);
 
 // Next draw, 0 to 32767: bits 16 to 30 of the advanced state.
 std::int16_t draw_random(random_source& source);
+
+// A starting weight from the next draw, (draw / 32767 - 0.5) / 2: -0.25 to 0.25.
+double draw_weight(random_source& source);

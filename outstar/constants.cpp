@@ -16,8 +16,8 @@ double ask_real(const char* prompt) {
 
 }  // namespace
 
-void show_constants(const outstar_state& state, std::int16_t group) {
-  if (group == 1) {
+void show_constants(const outstar_state& state, constants_group group) {
+  if (group == constants_group::activation) {
     std::fputs(outstar_messages::activation_constants, stdout);
     std::printf(outstar_messages::show_A, state.A);
     std::printf(outstar_messages::show_T, state.T);
@@ -31,19 +31,19 @@ void show_constants(const outstar_state& state, std::int16_t group) {
 }
 
 void change_constants(outstar_state& state) {
-  show_constants(state, 1);
+  show_constants(state, constants_group::activation);
   // Every answer but 0, negative ones included, means yes.
   while (read_integer() != 0) {
     state.A = ask_real(outstar_messages::new_A);
     state.T = ask_real(outstar_messages::new_T);
     std::fputs(outstar_messages::new_t0, stdout);
     state.t0 = read_integer();
-    show_constants(state, 1);
+    show_constants(state, constants_group::activation);
   }
-  show_constants(state, 2);
+  show_constants(state, constants_group::learning);
   while (read_integer() != 0) {
     state.F = ask_real(outstar_messages::new_F);
     state.G = ask_real(outstar_messages::new_G);
-    show_constants(state, 2);
+    show_constants(state, constants_group::learning);
   }
 }

@@ -8,6 +8,8 @@
 
 #include "common/console.hpp"
 #include "common/floating_point.hpp"
+#include "common/messages.hpp"
+#include "common/seed_dialogue.hpp"
 #include "outstar/display.hpp"
 #include "outstar/messages.hpp"
 
@@ -57,10 +59,9 @@ void run(outstar_state& state, const run_kind& kind) {
 }  // namespace
 
 void seed_weights(outstar_state& state) {
-  std::fputs(outstar_messages::seed_prompt, stdout);
-  seed_random(state.random, read_integer());
+  ask_seed(state.random, common_messages::seed_prompt);
   for (auto& column : state.weights)
-    for (double& weight : column) weight = (draw_random(state.random) / 32767.0 - 0.5) / 2.0;
+    for (double& weight : column) weight = draw_weight(state.random);
 }
 
 void seed_activity(outstar_state& state) {
@@ -73,7 +74,7 @@ void shift_history(outstar_state& state, std::int16_t fired) {
 }
 
 std::int16_t outstar_signal(const outstar_state& state) {
-  if (state.t0 < 0 || state.t0 > 15) return 0;
+  if (state.t0 < 0 || state.t0 > longest_delay) return 0;
   return static_cast<std::int16_t>((state.firing_history >> state.t0) & 1u);
 }
 

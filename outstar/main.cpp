@@ -4,21 +4,10 @@
 #include <cstdio>
 
 #include "common/console.hpp"
+#include "common/exit_status.hpp"
 #include "outstar/dynamics.hpp"
 #include "outstar/messages.hpp"
-#include "outstar/network.hpp"
-
-namespace {
-
-std::int16_t ask_choice() {
-  show_menu();
-  std::fputs(outstar_messages::choice_prompt, stdout);
-  const std::int16_t choice = read_integer();
-  std::printf(outstar_messages::selection_was, choice);
-  return choice;
-}
-
-}  // namespace
+#include "outstar/session.hpp"
 
 int main() {
   set_up_console();
@@ -46,5 +35,5 @@ int main() {
     finished = read_integer() < 1;
   }
   std::fputs(outstar_messages::program_complete, stdout);
-  return 0;
+  return exit_status::success;
 }

@@ -4,8 +4,7 @@
 
 namespace outstar_messages {
 
-// Set-up and menu
-inline constexpr char seed_prompt[] = "\n Please enter a random number seed (1..32767):  ";
+// Set-up and menu; the seed prompt is that of common_messages
 inline constexpr char menu[] =
     "\n\n\n     Please select an operation:"
     "\n\n          1.  Train the network for a period of time."

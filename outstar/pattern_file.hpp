@@ -13,5 +13,5 @@
 std::int16_t read_pattern_file(outstar_state& state);
 
 // Fills row's seven cells from the 0s and 1s among the word's first 80 characters,
-// skipping every other character: 0, or -1 when fewer than seven are found.
+// skipping any other character: 0, or -1 when fewer than seven are found.
 std::int16_t read_pattern_row(outstar_state& state, std::string_view word, std::int16_t row);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "common/random_source.hpp"
 
@@ -12,11 +13,12 @@ inline constexpr int grid_columns = 7;
 inline constexpr int grid_rows = 10;
 
 struct outstar_state {
-  double A = 0.9;       // activation decay time constant; any value, none is refused
-  double T = 0.0;       // activity threshold
-  std::int16_t t0 = 1;  // transmission time to the grid in steps; outside 0..15 no signal
-  double F = 0.01;      // learning decay ("forgetting") constant
-  double G = 0.2;       // learning gain constant
+  double A = 0.9;  // activation decay time constant; any value, none is refused
+  double T = 0.0;  // activity threshold
+  std::int16_t t0 =
+      1;  // transmission time to the grid in steps; outside 0..longest_delay (15) no signal
+  double F = 0.01;  // learning decay ("forgetting") constant
+  double G = 0.2;   // learning gain constant
   // The pattern a train run presses onto the grid; every cell 0 or 1.
   std::int16_t desired_pattern[grid_columns][grid_rows];
   // Weight of the connection from the outstar to each grid neurode; seeded in
@@ -31,3 +33,7 @@ struct outstar_state {
   // Draws the initial weights and activities; seeded by seed_weights.
   random_source random;
 };
+
+// The largest t0 that still reaches the grid: the oldest step firing_history remembers.
+inline constexpr int longest_delay =
+    std::numeric_limits<decltype(outstar_state::firing_history)>::digits - 1;

@@ -1,16 +1,10 @@
 // The error measure and the weight adaptation.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "backprop/adaptation.hpp"
 #include "backprop/network.hpp"
 
 namespace {
-
-TEST(BackpropAdaptation, LearningRateIsOneUnitAboveThreeTenths) {
-  EXPECT_EQ(std::nextafter(0.3, 1.0), learning_rate);
-}
 
 TEST(BackpropAdaptation, WorkedExampleFromZeroWeights) {
   backprop_state state{};
@@ -52,18 +46,25 @@ TEST(BackpropAdaptation, PatternErrorSumsMagnitudes) {
   EXPECT_EQ(-2.0, state.out_error[3]);
 }
 
-TEST(BackpropAdaptation, OutputDivisorFloorsAtOneTenth) {
+// An output error of 1.0 from zero weights. The divisor is the mid outputs' energy,
+// floored at 0.1; the last digit of each change shows the learning rate's extra unit
+// above 0.3 (with 0.3 itself, 0.5 would give 0.15).
+TEST(BackpropAdaptation, OutputWeightChangeAndItsDivisorFloor) {
   struct {
+    double change;
     double mid_output;  // all four
-    double divisor;
-  } const cases[] = {{0.1, 0.1}, {0.0, 0.1}, {0.158, 0.1}, {0.5, 1.0}};
+  } const cases[] = {
+      {0.30000000000000004, 0.1},    // energy 0.04, floored
+      {0.0, 0.0},                    // energy 0, floored
+      {0.47400000000000003, 0.158},  // energy 0.099856, floored
+      {0.15000000000000002, 0.5},    // energy 1.0
+  };
   for (const auto& c : cases) {
     backprop_state state{};
     for (double& output : state.mid_output) output = c.mid_output;
     state.out_error[0] = 1.0;
     adjust_output_weights(state);
-    EXPECT_EQ(1.0 * learning_rate * c.mid_output / c.divisor, state.out_weights[0][0])
-        << "mid outputs " << c.mid_output;
+    EXPECT_EQ(c.change, state.out_weights[0][0]) << "mid outputs " << c.mid_output;
   }
 }
 

@@ -18,8 +18,8 @@ TEST(BackpropNetwork, SeedOneWeights) {
   EXPECT_NEAR(-0.2447203, state.mid_weights[0][0], 5e-8);
   EXPECT_NEAR(-0.2480163, state.mid_weights[0][1], 5e-8);
   EXPECT_NEAR(-0.0824229, state.mid_weights[0][2], 5e-8);
-  EXPECT_NEAR(0.0754341, state.out_weights[0][0], 5e-8);  // the 141st draw
-  EXPECT_EQ((346 / 32767.0 - 0.5) / 2.0, state.mid_weights[0][0]);
+  EXPECT_NEAR(0.0754341, state.out_weights[0][0], 5e-8);    // the 141st draw
+  EXPECT_EQ(-0.2447202978606525, state.mid_weights[0][0]);  // from the draw 346, exactly
 }
 
 TEST(BackpropNetwork, SquashValues) {

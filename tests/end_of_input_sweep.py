@@ -62,25 +62,24 @@ for program, lines in SESSIONS.items():
     cuts = [("after %d lines" % n, "".join(line + "\n" for line in lines[:n]).encode(), True)
             for n in range(len(lines))]
     # In the middle of the first number of two digits or more: a different value.
-    longest = next(n for n, line in enumerate(lines) if len(line) > 1)
-    cuts.append(("inside line %d" % (longest + 1),
-                 script[:len("".join(line + "\n" for line in lines[:longest])) + 1], False))
+    first_long = next(n for n, line in enumerate(lines) if len(line) > 1)
+    cuts.append(("inside line %d" % (first_long + 1),
+                 script[:len("".join(line + "\n" for line in lines[:first_long])) + 1], False))
     for name, stdin, same_so_far in cuts:
         try:
             status, output, files = run(program, stdin)
         except subprocess.TimeoutExpired:
             failures.append(f"{program}, cut {name}: still running after 10 seconds")
             continue
-        problem = files_whole(program, files, full_files)
+        problems = [files_whole(program, files, full_files)]
         if status == 0:
             if same_so_far and output != full_output:
-                problem = "completed with other output than the full session"
+                problems.append("completed with other output than the full session")
         elif status != 1 or not output.endswith(NOTICE):
-            problem = f"exit status {status}, output ends {output[-80:]!r}"
+            problems.append(f"exit status {status}, output ends {output[-80:]!r}")
         elif same_so_far and not full_output.startswith(output[:-len(NOTICE)]):
-            problem = "output before the notice differs from the full session's"
-        if problem:
-            failures.append(f"{program}, cut {name}: {problem}")
+            problems.append("output before the notice differs from the full session's")
+        failures += [f"{program}, cut {name}: {problem}" for problem in problems if problem]
 
 for failure in failures:
     print("FAIL:", failure)

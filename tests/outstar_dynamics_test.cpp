@@ -32,13 +32,13 @@ TEST(OutstarDynamics, LearningWithoutSignalOnlyForgets) {
   outstar_state state = worked_example();
   state.firing_history = 0;  // s = 0
   update_learning(state, 2, 3);
-  EXPECT_NEAR(0.1 - 0.01 * 0.3, state.weights[2][3], 1e-15);  // -F x activity
+  EXPECT_NEAR(0.097, state.weights[2][3], 1e-15);  // -F x activity
 }
 
 TEST(OutstarDynamics, DecayMultipliesByOneMinusA) {
   outstar_state state = worked_example();
   update_activation(state, 2, 3, 0, 0);
-  EXPECT_NEAR(0.3 * (1 - 0.9), state.activity[2][3], 1e-15);
+  EXPECT_NEAR(0.03, state.activity[2][3], 1e-15);
   EXPECT_EQ(0.1, state.weights[2][3]);
 }
 
@@ -47,13 +47,13 @@ TEST(OutstarDynamics, ThresholdIsTakenFromTheProduct) {
   state.T = 0.05;
   state.firing_history = 0;  // s = 0: a set outstar flag still gives -T
   update_activation(state, 2, 3, 0, 1);
-  EXPECT_DOUBLE_EQ(0.3 - 0.9 * 0.3 - 0.05, state.activity[2][3]);
+  EXPECT_NEAR(-0.02, state.activity[2][3], 1e-15);
 }
 
 TEST(OutstarDynamics, FlagsCountOnlyWhenOne) {
   outstar_state state = worked_example();
   update_activation(state, 2, 3, 2, -1);
-  EXPECT_NEAR(0.3 * (1 - 0.9), state.activity[2][3], 1e-15);
+  EXPECT_NEAR(0.03, state.activity[2][3], 1e-15);
 }
 
 TEST(OutstarDynamics, DelayedSignal) {

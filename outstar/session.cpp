@@ -1,8 +1,9 @@
 // The set-up sequence and the menu.
-#include "outstar/network.hpp"
+#include "outstar/session.hpp"
 
 #include <cstdio>
 
+#include "common/console.hpp"
 #include "outstar/constants.hpp"
 #include "outstar/display.hpp"
 #include "outstar/dynamics.hpp"
@@ -20,4 +21,10 @@ void set_up_network(outstar_state& state) {
   change_constants(state);
 }
 
-void show_menu() { std::fputs(outstar_messages::menu, stdout); }
+std::int16_t ask_choice() {
+  std::fputs(outstar_messages::menu, stdout);
+  std::fputs(outstar_messages::choice_prompt, stdout);
+  const std::int16_t choice = read_integer();
+  std::printf(outstar_messages::selection_was, choice);
+  return choice;
+}
