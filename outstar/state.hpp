@@ -15,8 +15,8 @@ inline constexpr int grid_rows = 10;
 struct outstar_state {
   double A = 0.9;  // activation decay time constant; any value, none is refused
   double T = 0.0;  // activity threshold
-  std::int16_t t0 =
-      1;  // transmission time to the grid in steps; outside 0..longest_delay (15) no signal
+  // Transmission time to the grid in steps; outside 0..longest_delay (15) no signal.
+  std::int16_t t0 = 1;
   double F = 0.01;  // learning decay ("forgetting") constant
   double G = 0.2;   // learning gain constant
   // The pattern a train run presses onto the grid; every cell 0 or 1.
