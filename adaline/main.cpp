@@ -24,5 +24,6 @@ int main() {
   adapt_to_pattern(state, 1);
 
   show_final_report(state);
+  if (flush_standard_output() != 0) return exit_status::failure;
   return exit_status::success;
 }

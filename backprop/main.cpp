@@ -12,6 +12,7 @@ namespace {
 
 int end_with_file_error() {
   std::fputs(backprop_messages::file_error_end, stdout);
+  flush_standard_output();
   return exit_status::failure;
 }
 
@@ -29,14 +30,21 @@ int main() {
     case training_end::write_failed:
       close_report_file(state);  // tells the failure
       return end_with_file_error();
-    case training_end::interrupted:
-      if (close_report_file(state) != 0) return end_with_file_error();
-      return exit_status::interrupted;
+    case training_end::console_failed:
+      close_report_file(state);
+      flush_standard_output();  // tells the failure
+      return exit_status::failure;
+    case training_end::stopped:
+      // The file is closed whole and the console written out before the signal ends it.
+      close_report_file(state);
+      flush_standard_output();
+      end_by_stop_signal(state);
     case training_end::finished: break;
   }
 
   // End message, final weights and the final showing of every pattern.
   post_results(state);
   if (close_report_file(state) != 0) return end_with_file_error();
-  return exit_status::success;
+  if (flush_standard_output() != 0) return exit_status::failure;
+  return state.learn_state == -1 ? exit_status::learning_error : exit_status::success;
 }

@@ -42,6 +42,8 @@ struct backprop_state {
   std::int16_t learn_state;
   // "backprop.out", open from the end of the reading of the training set to the end.
   std::FILE* out_file;
+  // The stop signal (SIGINT, SIGTERM or SIGHUP) that ended training, or 0.
+  int stop_signal;
   // Draws the initial weights; seeded by seed_network.
   random_source random;
 };

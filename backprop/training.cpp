@@ -4,6 +4,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
 
 #include "backprop/adaptation.hpp"
 #include "backprop/messages.hpp"
@@ -13,20 +15,50 @@
 
 namespace {
 
-// Set by the SIGINT handler, tested by the training loop between presentations. It
-// must be a static: a signal handler can reach nothing else.
-volatile std::sig_atomic_t interrupt_requested = 0;
+constexpr int stop_signals[] = {SIGINT, SIGTERM, SIGHUP};
 
-extern "C" void request_interrupt(int /*signal*/) { interrupt_requested = 1; }
+// The stop signal caught during training, or 0; tested by the training loop between
+// presentations. It must be a static: a signal handler can reach nothing else.
+volatile std::sig_atomic_t caught_signal = 0;
 
-// From here on an interrupt asks the training loop to stop. Interrupted writes restart,
-// so no report is cut short by the signal.
-void catch_interrupts() {
+extern "C" void request_stop(int signal) { caught_signal = signal; }
+
+// The actions of the stop signals before training, put back after it.
+struct saved_actions {
+  struct sigaction before[std::size(stop_signals)];
+};
+
+// From here on a stop signal asks the training loop to stop. Interrupted writes
+// restart, so no report is cut short by the signal.
+saved_actions catch_stop_signals() {
+  saved_actions saved = {};
   struct sigaction action = {};
-  action.sa_handler = request_interrupt;
+  action.sa_handler = request_stop;
   action.sa_flags = SA_RESTART;
   sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, nullptr);
+  for (std::size_t n = 0; n < std::size(stop_signals); ++n) {
+    sigaction(stop_signals[n], nullptr, &saved.before[n]);
+    if (saved.before[n].sa_handler != SIG_IGN) sigaction(stop_signals[n], &action, nullptr);
+  }
+  return saved;
+}
+
+void release_stop_signals(const saved_actions& saved) {
+  for (std::size_t n = 0; n < std::size(stop_signals); ++n)
+    sigaction(stop_signals[n], &saved.before[n], nullptr);
+}
+
+// Between two presentations: why training must end now, if it must.
+bool must_end(backprop_state& state, training_end& end) {
+  if (caught_signal != 0) {
+    state.stop_signal = caught_signal;
+    end = training_end::stopped;
+  } else if (std::ferror(stdout) != 0) {
+    end = training_end::console_failed;
+  } else {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -67,21 +99,32 @@ std::int16_t evaluate_pass(backprop_state& state) {
 }
 
 training_end train(backprop_state& state) {
-  catch_interrupts();
+  const saved_actions saved = catch_stop_signals();
+  training_end end = training_end::finished;
   state.learn_state = 0;
-  while (state.learn_state == 0) {
+  while (state.learn_state == 0 && end == training_end::finished) {
     for (std::int16_t p = 0; p < state.pattern_count; ++p) {
       present_pattern(state, p);
       adapt_weights(state, p);
       ++state.iteration;
       std::fputs(backprop_messages::presentation_mark, stdout);
-      if (interrupt_requested != 0) return training_end::interrupted;
+      if (must_end(state, end)) break;
     }
+    if (end != training_end::finished) break;
     state.learn_state = evaluate_pass(state);
-    if (std::ferror(state.out_file) != 0) return training_end::write_failed;
-    if (interrupt_requested != 0) return training_end::interrupted;
+    if (std::ferror(state.out_file) != 0)
+      end = training_end::write_failed;
+    else
+      must_end(state, end);
   }
-  return training_end::finished;
+  release_stop_signals(saved);
+  return end;
+}
+
+void end_by_stop_signal(const backprop_state& state) {
+  std::signal(state.stop_signal, SIG_DFL);
+  std::raise(state.stop_signal);
+  std::_Exit(128 + state.stop_signal);  // not reached: the signal ends the program
 }
 
 void post_results(backprop_state& state) {

@@ -26,14 +26,21 @@ void present_pattern(backprop_state& state, std::int16_t p);
 std::int16_t evaluate_pass(backprop_state& state);
 
 enum class training_end {
-  finished,      // learn_state is 1 or -1
-  interrupted,   // by SIGINT, between two presentations
-  write_failed,  // a write to "backprop.out" failed; close_report_file tells it
+  finished,        // learn_state is 1 or -1
+  stopped,         // by the stop_signal, between two presentations
+  write_failed,    // a write to "backprop.out" failed; close_report_file tells it
+  console_failed,  // a write to standard output failed; flush_standard_output tells it
 };
 
-// Passes until evaluate_pass says complete or error. An interrupt (SIGINT) lets the
-// presentation in hand finish, so that the file holds only whole records.
+// Passes until evaluate_pass says complete or error. A stop signal (SIGINT, SIGTERM,
+// SIGHUP) lets the presentation in hand finish, so that the file holds only whole
+// records; one that was ignored when training began stays ignored. Outside training
+// the signals keep the actions they had.
 training_end train(backprop_state& state);
+
+// After a stop: sets the default action of stop_signal and raises it, so that the
+// calling shell sees the program ended by that signal.
+[[noreturn]] void end_by_stop_signal(const backprop_state& state);
 
 // The end message, the weight listings and the final showing of every pattern.
 void post_results(backprop_state& state);

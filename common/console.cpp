@@ -1,10 +1,14 @@
 // Console readings on standard input, built on the stream readers of text_input.
 #include "common/console.hpp"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "common/exit_status.hpp"
 #include "common/floating_point.hpp"
@@ -26,11 +30,47 @@ std::int16_t read_number(std::FILE* in, std::FILE* out, Scan scan) {
   }
 }
 
+void take_standard_descriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free descriptor is fd itself: those below it are taken by now.
+    if (open("/dev/null", O_RDONLY) != fd) std::_Exit(exit_status::failure);
+  }
+}
+
+// Before a reading: a failed write to standard output stops the program, which could
+// otherwise go on asking questions that nobody sees.
+void flush_or_stop() {
+  if (flush_standard_output() != 0) std::exit(exit_status::failure);
+}
+
 }  // namespace
 
 void set_up_console() {
-  if (isatty(fileno(stdout)) != 0) std::setvbuf(stdout, nullptr, _IONBF, 0);
+  take_standard_descriptors();
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+  if (isatty(STDOUT_FILENO) != 0) std::setvbuf(stdout, nullptr, _IONBF, 0);
   std::setvbuf(stderr, nullptr, _IONBF, 0);
+}
+
+std::int16_t flush_standard_output() {
+  // Where a failed write left its data in the buffer, flushing again tells the reason;
+  // where stdio dropped it, the reason is that of the failed write, which nothing that
+  // failed since has replaced.
+  const int earlier = errno;
+  errno = 0;
+  const bool flush_failed = std::fflush(stdout) != 0;
+  if (!flush_failed && std::ferror(stdout) == 0) return 0;
+  const int reason = flush_failed ? errno : earlier;
+  std::fprintf(stderr, common_messages::write_error, program_invocation_short_name);
+  if (reason != 0) std::fprintf(stderr, common_messages::error_reason, std::strerror(reason));
+  std::fputs(common_messages::line_end, stderr);
+  return -1;
+}
+
+void stop_if_output_failed() {
+  if (std::ferror(stdout) != 0) flush_or_stop();
 }
 
 std::int16_t read_integer_from(std::FILE* in, std::FILE* out, std::int16_t& value) {
@@ -42,19 +82,21 @@ std::int16_t read_real_from(std::FILE* in, std::FILE* out, double& value) {
 }
 
 std::int16_t read_integer() {
+  flush_or_stop();
   std::int16_t value = 0;
   if (read_integer_from(stdin, stdout, value) == -1) stop_at_end_of_input();
   return value;
 }
 
 double read_real() {
+  flush_or_stop();
   double value = 0.0;
   if (read_real_from(stdin, stdout, value) == -1) stop_at_end_of_input();
   return checked(value);
 }
 
 std::int16_t read_character(char& c) {
-  std::fflush(stdout);
+  flush_or_stop();
   return scan_char(stdin, c);
 }
 

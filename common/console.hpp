@@ -1,14 +1,26 @@
 // The console rules that every prompt of every program follows: pending output is
 // written out before each reading; a number reading that meets something else asks
-// again; the end of input where a value is needed stops the program with status 1.
+// again; the end of input where a value is needed stops the program with status 1, and
+// so does a failed write to standard output.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 
-// Unbuffered standard output on a terminal, fully buffered otherwise; unbuffered
-// standard error. Called before the first output.
+// Called first: any of descriptors 0, 1 and 2 that is closed is opened on /dev/null,
+// read-only, so that no file of the program lands on it and writes to it still fail;
+// SIGPIPE and SIGXFSZ are ignored, so that a failed write returns an error instead of
+// killing the program; standard output is unbuffered on a terminal and fully buffered
+// otherwise, standard error unbuffered.
 void set_up_console();
+
+// Writes out standard output: 0, or -1 when this or any earlier write to it failed,
+// after "PROGRAM: write error on standard output: REASON" on the error stream.
+std::int16_t flush_standard_output();
+
+// Where a long run asks nothing: stops with exit status 1, after the report above, once
+// a write to standard output has failed.
+void stop_if_output_failed();
 
 // "%d" from standard input. On a character that cannot begin a number, or a sign not
 // followed by a digit: the rest of the line is discarded, "\n Please enter a number:  "
@@ -29,6 +41,6 @@ std::int16_t read_character(char& c);
 std::int16_t read_integer_from(std::FILE* in, std::FILE* out, std::int16_t& value);
 std::int16_t read_real_from(std::FILE* in, std::FILE* out, double& value);
 
-// Prints "\n\n End of input; program stopped.", writes out all pending output, closes
-// open files and ends with exit status 1.
+// Prints "\n\n End of input; program stopped." and a line end, writes out all pending
+// output, closes open files and ends with exit status 1.
 [[noreturn]] void stop_at_end_of_input();

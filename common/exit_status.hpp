@@ -4,11 +4,14 @@
 namespace exit_status {
 
 inline constexpr int success = 0;
-// The end of input where a value was needed, or backprop's file error.
+// The end of input where a value was needed, a failed write to standard output, or
+// backprop's file error.
 inline constexpr int failure = 1;
 // After the floating-point error report.
 inline constexpr int floating_point_error = 3;
-// backprop's training stopped by Ctrl-C, as a shell reports a SIGINT.
-inline constexpr int interrupted = 130;
+// backprop's training ended with an error in learning.
+inline constexpr int learning_error = 4;
+// A stop signal during backprop's training ends the program by that signal itself, so
+// the shell sees 128 plus its number (130 for Ctrl-C), not a status of the program's.
 
 }  // namespace exit_status

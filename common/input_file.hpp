@@ -7,13 +7,19 @@
 
 #include "common/messages.hpp"
 
+// Opens the named file for reading when it is a regular file, or gives null. A folder,
+// a FIFO or a device of that name is not opened as an input file, and the opening never
+// waits.
+std::FILE* open_input_file(const char* name);
+
 // Opens the named file for reading and runs read(file), which returns 0, or -1 after
 // printing what failed; the file is closed in either case. The result is read's, or -1
 // after "\n error in opening file!".
 template <typename Reader>
 std::int16_t read_input_file(const char* name, Reader read) {
   std::fputs(common_messages::opening_file, stdout);
-  std::FILE* file = std::fopen(name, "r");
+  std::fflush(stdout);  // the announcement is out before anything can go wrong
+  std::FILE* file = open_input_file(name);
   if (file == nullptr) {
     std::fputs(common_messages::error_opening_file, stdout);
     return -1;

@@ -5,7 +5,10 @@
 namespace common_messages {
 
 inline constexpr char please_enter_a_number[] = "\n Please enter a number:  ";
-inline constexpr char end_of_input[] = "\n\n End of input; program stopped.";
+inline constexpr char end_of_input[] = "\n\n End of input; program stopped.\n";
+inline constexpr char write_error[] = "%s: write error on standard output";
+inline constexpr char error_reason[] = ": %s";
+inline constexpr char line_end[] = "\n";
 inline constexpr char floating_point_error[] = "Floating point error: %s";
 inline constexpr char overflow[] = "Overflow.";
 inline constexpr char math_error[] = "%s: %s error\n";

@@ -2,6 +2,7 @@
 // prefix that can form the value, push the look-ahead back, fail explicitly.
 #include "common/text_input.hpp"
 
+#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -28,8 +29,13 @@ void push_back(int c, std::FILE* in) {
 // included, is decided by fewer; the digits beyond only tell whether they are all 0.
 constexpr int kept_digits = 200;
 
-// Decimal exponents beyond this give 0 or an infinity in single precision anyway.
-constexpr long exponent_limit = 100000;
+// Decimal exponents beyond this give 0 or an infinity in single precision, whatever the
+// digits: the rebuilt number's exponent is cut to it.
+constexpr long long exponent_limit = 100000;
+
+// A written exponent saturates here, far beyond any count of digits a reading can meet
+// (it would take years to type), so the sum with that count is still beyond the limit.
+constexpr long long written_limit = LLONG_MAX / 4;
 
 }  // namespace
 
@@ -80,7 +86,7 @@ std::int16_t scan_real(std::FILE* in, double& value) {
   text[length++] = '.';
   int digits = 0;
   bool dropped_non_zero = false;
-  long exponent = 0;  // where the point stands after the first significant digit
+  long long exponent = 0;  // where the point stands after the first significant digit
   bool any_digit = false;
   auto take_digit = [&](bool before_point) {
     any_digit = true;
@@ -94,7 +100,7 @@ std::int16_t scan_real(std::FILE* in, double& value) {
     } else if (c != '0') {
       dropped_non_zero = true;
     }
-    if (before_point && exponent < exponent_limit) ++exponent;
+    if (before_point) ++exponent;
   };
   while (is_digit(c)) {
     take_digit(true);
@@ -122,9 +128,9 @@ std::int16_t scan_real(std::FILE* in, double& value) {
       push_back(c, in);
       return 0;
     }
-    long written = 0;
+    long long written = 0;
     while (is_digit(c)) {
-      if (written < exponent_limit) written = written * 10 + (c - '0');
+      written = written <= (written_limit - 9) / 10 ? written * 10 + (c - '0') : written_limit;
       c = std::getc(in);
     }
     exponent += negative_exponent ? -written : written;
@@ -138,7 +144,7 @@ std::int16_t scan_real(std::FILE* in, double& value) {
   if (dropped_non_zero) text[length++] = '1';
   if (exponent > exponent_limit) exponent = exponent_limit;
   if (exponent < -exponent_limit) exponent = -exponent_limit;
-  std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length), "e%ld", exponent);
+  std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length), "e%lld", exponent);
   value = static_cast<double>(std::strtof(text, nullptr));
   return 1;
 }

@@ -37,6 +37,7 @@ void time_step(outstar_state& state, const run_kind& kind, bool every_step) {
       if (kind.learning) update_learning(state, column, row);
     }
   if (every_step) show_grid(state);
+  stop_if_output_failed();
   ++state.current_time;
 }
 

@@ -35,5 +35,6 @@ int main() {
     finished = read_integer() < 1;
   }
   std::fputs(outstar_messages::program_complete, stdout);
+  if (flush_standard_output() != 0) return exit_status::failure;
   return exit_status::success;
 }

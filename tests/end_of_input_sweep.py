@@ -11,7 +11,7 @@ import sys
 import tempfile
 
 bin_dir, examples = sys.argv[1], sys.argv[2]
-NOTICE = b"\n\n End of input; program stopped."
+NOTICE = b"\n\n End of input; program stopped.\n"
 
 # A session per program that visits every kind of prompt, a rejected line included.
 SESSIONS = {

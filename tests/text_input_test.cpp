@@ -131,6 +131,32 @@ TEST(ScanReal, LongDigitRunsKeepTheirMagnitude) {
   EXPECT_EQ(16777218.0, value);
 }
 
+TEST(ScanReal, LongDigitRunsAgainstLongExponents) {
+  struct {
+    double value;
+    const char* before;  // then the run of the digit
+    std::size_t run;
+    char digit;
+    const char* after;
+  } const cases[] = {
+      {10.0, "1", 100000, '0', "e-99999"},
+      {1.0, "1", 200000, '0', "e-200000"},
+      {1.0, "0.", 150000, '0', "1e150001"},
+      {0.5, "5e-", 200, '0', "1"},
+      {INFINITY, "1e", 40, '9', ""},
+      {0.0, "1e-", 40, '9', ""},
+      {INFINITY, "1", 100000, '0', ""},
+  };
+  for (const auto& c : cases) {
+    std::string text = c.before;
+    text.append(c.run, c.digit).append(c.after);
+    memory_stream in(text);
+    double value = 0.0;
+    EXPECT_EQ(1, scan_real(in.stream, value)) << text.size() << " characters";
+    EXPECT_EQ(c.value, value) << c.before << " " << c.run << " x " << c.digit << " " << c.after;
+  }
+}
+
 TEST(ScanReal, BeyondSinglePrecisionIsInfinite) {
   memory_stream in("1e39 -1e39");
   double value = 0.0;

@@ -1,0 +1,343 @@
+#!/usr/bin/env python3
+"""Each program in a hostile environment, one fault a row: closed standard streams, a
+full or size-limited output, a pipe whose reader goes away, stop signals during
+backprop's training, input files that are folders or FIFOs, the learning-error end.
+Each row checks the exit status (or the signal), the error line, and that backprop.out
+holds only whole records."""
+import os
+import random
+import re
+import resource
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+bin_dir, examples = sys.argv[1], sys.argv[2]
+NOTICE = b"\n\n End of input; program stopped.\n"
+FILE_ERROR_END = b"\n error in writing output file!\n\n Program terminating with file error"
+OPEN_ERROR = b"\n Opening and retrieving data from file.\n error in opening file!"
+# A desired output of 2 can never be met and keeps the error below 16: it trains until
+# it is stopped.
+ENDLESS = "5 1 1\n1\n1 1 1 1 1\n2 0 0 0 0 0 0 0\n"
+# Desired outputs of -2 make every pattern's error 16 or more: an error in learning.
+UNLEARNABLE = "5 7 1\n1\n" + "1 0 1 0 1\n" * 7 + "-2 -2 -2 -2 -2 -2 -2 -2\n"
+
+SESSIONS = {
+    "adaline": b"1\n" * 10,
+    "outstar": b"1\n0\n0\n1\n5\n3\n-3\n-1\n0\n",
+    "backprop": b"1\n",
+}
+
+
+def write_error(program, reason):
+    return f"{program}: write error on standard output: {reason}\n".encode()
+
+
+# One line of backprop.out's training records: a trace block's three lines, or a pass
+# report line; every record starts with a line end.
+NUMBER = r" *-?\d+\.\d{3}"
+RECORD_LINES = [
+    re.compile(r"^ Iteration # \d+$"),
+    re.compile(r"^ Desired Output:  (%s  ){8}$" % NUMBER),
+    re.compile(r"^ Actual Output:   (%s  ){8}$" % NUMBER),
+    re.compile(r"^ Total error pattern \d: +\d+\.\d{3}$"),
+    re.compile(r"^ Total error this pass thru input file: +\d+\.\d{3}$"),
+]
+
+
+def records_problem(report):
+    """Why backprop.out, written during training, is not whole records only, or None."""
+    text = report.decode(errors="replace")
+    if not text.startswith("\n"):
+        return "does not start with a record"
+    lines = text[1:].split("\n")
+    expected_next = None  # the line a trace block still owes
+    for number, line in enumerate(lines, 2):
+        if line == "" and expected_next is None:
+            continue
+        kind = next((k for k, pattern in enumerate(RECORD_LINES) if pattern.match(line)), None)
+        if kind is None or (expected_next is not None and kind != expected_next):
+            return f"line {number} is not part of a whole record: {line[:80]!r}"
+        expected_next = kind + 1 if kind in (0, 1) else None
+    last = lines[-1]
+    if expected_next is not None or (last != "" and not RECORD_LINES[4].match(last)):
+        return f"ends inside a record: {text[-120:]!r}"
+    return None
+
+
+class Run:
+    """One program run in a fresh scratch folder holding the sample files."""
+
+    def __init__(self, program, files=None):
+        self.program = program
+        self.scratch = tempfile.mkdtemp()
+        for name in os.listdir(examples):
+            shutil.copy(os.path.join(examples, name), self.scratch)
+        for name, text in (files or {}).items():
+            with open(os.path.join(self.scratch, name), "w") as file:
+                file.write(text)
+
+    def path(self, name):
+        return os.path.join(self.scratch, name)
+
+    def start(self, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+              close=(), limit=None, ignore=()):
+        def prepare():
+            for fd in close:
+                os.close(fd)
+            if limit is not None:
+                resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+            for number in ignore:
+                signal.signal(number, signal.SIG_IGN)
+        return subprocess.Popen([os.path.join(bin_dir, self.program)], cwd=self.scratch,
+                                stdin=stdin, stdout=stdout, stderr=stderr, preexec_fn=prepare)
+
+    def run(self, stdin_bytes, timeout=20, **options):
+        process = self.start(**options)
+        out, err = process.communicate(stdin_bytes, timeout=timeout)
+        return process.returncode, out or b"", err or b""
+
+    def read(self, name):
+        try:
+            with open(self.path(name), "rb") as file:
+                return file.read()
+        except FileNotFoundError:
+            return None
+
+    def read_size(self, name):
+        return os.path.getsize(self.path(name)) if os.path.exists(self.path(name)) else 0
+
+    def remove(self):
+        shutil.rmtree(self.scratch)
+
+
+failures = []
+
+
+def check(row, condition, what):
+    if not condition:
+        failures.append(f"{row}: {what}")
+
+
+def check_report(row, run):
+    report = run.read("backprop.out")
+    if report is not None:
+        problem = records_problem(report)
+        check(row, problem is None, f"backprop.out {problem}")
+
+
+def normal_run(program):
+    run = Run(program)
+    status, out, err = run.run(SESSIONS[program])
+    files = {name: run.read(name) for name in os.listdir(run.scratch)}
+    run.remove()
+    return status, out, files
+
+
+def closed_streams_and_full_output(program):
+    normal_status, normal_out, normal_files = normal_run(program)
+    check(program, normal_status == 0, f"the plain session ends with {normal_status}")
+
+    run = Run(program)
+    status, out, err = run.run(None, stdin=None, close=(0,))
+    check(f"{program}, stdin closed", (status, err) == (1, b"") and out.endswith(NOTICE),
+          f"status {status}, output ends {out[-60:]!r}, error {err!r}")
+    run.remove()
+
+    run = Run(program)
+    status, _, err = run.run(SESSIONS[program], stdout=None, close=(1,))
+    row = f"{program}, stdout closed"
+    check(row, (status, err) == (1, write_error(program, "Bad file descriptor")),
+          f"status {status}, error {err!r}")
+    check(row, run.read("kelscript") in (None, b""), "kelscript is not empty")
+    check_report(row, run)
+    run.remove()
+
+    run = Run(program)
+    status, out, _ = run.run(SESSIONS[program], stderr=None, close=(2,))
+    row = f"{program}, stderr closed"
+    check(row, (status, out) == (0, normal_out), f"status {status}, other output")
+    for name, content in normal_files.items():
+        check(row, run.read(name) == content, f"{name} differs from the plain session's")
+    run.remove()
+
+    run = Run(program)
+    with open("/dev/full", "wb") as full:
+        status, _, err = run.run(SESSIONS[program], stdout=full)
+    check(f"{program}, stdout /dev/full",
+          (status, err) == (1, write_error(program, "No space left on device")),
+          f"status {status}, error {err!r}")
+    check_report(f"{program}, stdout /dev/full", run)
+    run.remove()
+
+    # Standard output to a file that may not grow beyond 2 KiB. (The limit would hold
+    # backprop.out too: its own row is in report_file_faults.)
+    if program == "backprop":
+        return
+    run = Run(program)
+    with open(run.path("console.txt"), "wb") as console:
+        status, _, err = run.run(SESSIONS[program], stdout=console, limit=2048)
+    check(f"{program}, stdout file size limit",
+          (status, err) == (1, write_error(program, "File too large")),
+          f"status {status}, error {err!r}")
+    run.remove()
+
+
+def pipe_reader_leaves(program):
+    """Standard output into a pipe whose reader exits after 100 bytes; the rest of the
+    input is typed only then, so the program writes again after the reader has gone."""
+    run = Run(program, {"alphabet": ENDLESS} if program == "backprop" else None)
+    process = run.start()
+    lines = SESSIONS[program].split(b"\n")
+    process.stdin.write(lines[0] + b"\n")
+    process.stdin.flush()
+    got = b""
+    while len(got) < 100:
+        chunk = process.stdout.read1(100 - len(got))
+        if not chunk:
+            break
+        got += chunk
+    process.stdout.close()
+    try:
+        process.stdin.write(b"\n".join(lines[1:]))
+        process.stdin.close()
+    except BrokenPipeError:
+        pass
+    try:
+        status = process.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        status = "still running"
+    err = process.stderr.read()
+    row = f"{program}, pipe reader gone"
+    check(row, (status, err) == (1, write_error(program, "Broken pipe")),
+          f"status {status}, error {err!r}")
+    check_report(row, run)
+    run.remove()
+
+
+def input_files_that_are_not_files(program, name):
+    for kind in ("folder", "fifo"):
+        run = Run(program)
+        os.remove(run.path(name))
+        if kind == "folder":
+            os.mkdir(run.path(name))
+        else:
+            os.mkfifo(run.path(name))
+        row = f"{program}, {name} is a {kind}"
+        try:
+            status, out, err = run.run(SESSIONS[program], timeout=10)
+        except subprocess.TimeoutExpired:
+            failures.append(f"{row}: still running after 10 seconds")
+            continue
+        finally:
+            run.remove()
+        check(row, OPEN_ERROR in out, f"no open error: {out[:160]!r}")
+        expected = 0 if program == "outstar" else 1  # outstar goes on without its pattern
+        check(row, (status, err) == (expected, b""), f"status {status}, error {err!r}")
+
+
+def stop_signals():
+    rng = random.Random(int(os.environ.get("FAULT_SEED", time.time())))
+    for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+        for attempt in range(10):
+            run = Run("backprop", {"alphabet": ENDLESS})
+            process = run.start(stdout=open(run.path("console.txt"), "wb"))
+            process.stdin.write(b"1\n")
+            process.stdin.close()
+            time.sleep(rng.uniform(0.01, 0.3))
+            process.send_signal(number)
+            row = f"backprop, {signal.Signals(number).name} #{attempt + 1}"
+            try:
+                status = process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                status = "still running"
+            check(row, status == -number, f"ended with {status}, not by the signal")
+            check(row, process.stderr.read() == b"", "wrote to the error stream")
+            check_report(row, run)
+            console = run.read("console.txt")
+            check(row, console.endswith(b" .") or console.endswith(b".000") or
+                  re.search(rb"\d\.\d{3}$", console) is not None,
+                  f"console ends {console[-40:]!r}")
+            run.remove()
+
+    # SIGHUP ignored at start, as nohup does: the run goes on; SIGTERM still ends it.
+    run = Run("backprop", {"alphabet": ENDLESS})
+    process = run.start(stdout=subprocess.DEVNULL, ignore=(signal.SIGHUP,))
+    process.stdin.write(b"1\n")
+    process.stdin.close()
+    time.sleep(0.2)
+    process.send_signal(signal.SIGHUP)
+    time.sleep(0.3)
+    check("backprop, SIGHUP ignored", process.poll() is None,
+          f"ended with {process.returncode} after SIGHUP")
+    process.send_signal(signal.SIGTERM)
+    status = process.wait(timeout=10)
+    check("backprop, SIGHUP ignored", status == -signal.SIGTERM, f"SIGTERM: ended with {status}")
+    check_report("backprop, SIGHUP ignored", run)
+    run.remove()
+
+
+def long_interrupted_run():
+    """Past 32767 presentations, numbered one after the other, then Ctrl-C."""
+    run = Run("backprop", {"alphabet": ENDLESS})
+    process = run.start(stdout=subprocess.DEVNULL)
+    process.stdin.write(b"1\n")
+    process.stdin.close()
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline and (run.read_size("backprop.out") < 12000000):
+        time.sleep(0.1)
+    process.send_signal(signal.SIGINT)
+    status = process.wait(timeout=10)
+    row = "backprop, long run and SIGINT"
+    check(row, status == -signal.SIGINT, f"ended with {status}")
+    check_report(row, run)
+    numbers = [int(line.split()[2]) for line in run.read("backprop.out").split(b"\n")
+               if line.startswith(b" Iteration # ")]
+    check(row, numbers == list(range(1, len(numbers) + 1)) and len(numbers) > 32767,
+          f"{len(numbers)} presentations, not numbered 1, 2, ...")
+    run.remove()
+
+
+def report_file_faults():
+    # A full disk met during training, and only at the close (no patterns write little).
+    for alphabet, when in ((None, "during training"), ("5 7 1\n0\n", "at the close")):
+        run = Run("backprop", {"alphabet": alphabet} if alphabet else None)
+        os.symlink("/dev/full", run.path("backprop.out"))
+        status, out, err = run.run(b"1\n")
+        row = f"backprop, full disk {when}"
+        check(row, (status, err) == (1, b"") and out.endswith(FILE_ERROR_END),
+              f"status {status}, output ends {out[-80:]!r}")
+        check(row, b"TRAINING COMPLETE" not in out or alphabet, "training went on")
+        run.remove()
+
+    # backprop.out may not grow beyond 100 KiB: a file error, not SIGXFSZ.
+    run = Run("backprop")
+    status, out, err = run.run(b"1\n", limit=100 * 1024)
+    check("backprop, file size limit", (status, err) == (1, b"") and out.endswith(FILE_ERROR_END),
+          f"status {status}, output ends {out[-80:]!r}")
+    run.remove()
+
+    run = Run("backprop", {"alphabet": UNLEARNABLE})
+    status, out, err = run.run(b"1\n")
+    check("backprop, error in learning", status == 4 and b"Error # -1 in learning" in out,
+          f"status {status}, output ends {out[-80:]!r}")
+    run.remove()
+
+
+for program in SESSIONS:
+    closed_streams_and_full_output(program)
+    pipe_reader_leaves(program)
+input_files_that_are_not_files("outstar", "pattern")
+input_files_that_are_not_files("backprop", "alphabet")
+stop_signals()
+long_interrupted_run()
+report_file_faults()
+
+for failure in failures:
+    print("FAIL:", failure)
+sys.exit(1 if failures else 0)
