@@ -102,5 +102,6 @@ std::int16_t read_character(char& c) {
 
 void stop_at_end_of_input() {
   std::fputs(common_messages::end_of_input, stdout);
+  flush_standard_output();
   std::exit(exit_status::failure);  // exit writes out and closes every open stream
 }
