@@ -14,7 +14,8 @@ need_command cmake cmake
 need_command g++ g++
 need_command make make
 if [ "${1:-run}" = test ]; then
-  for package in libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format clang-tidy; do
+  for package in libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format clang-tidy \
+    strace; do
     need_package "$package"
   done
   need_command python3 python3

@@ -22,6 +22,9 @@ OPEN_ERROR = b"\n Opening and retrieving data from file.\n error in opening file
 # A desired output of 2 can never be met and keeps the error below 16: it trains until
 # it is stopped.
 ENDLESS = "5 1 1\n1\n1 1 1 1 1\n2 0 0 0 0 0 0 0\n"
+# A desired output of -1 drives an output neurode's sum down without end: after some
+# 500 presentations every presentation reports the exponential's overflow.
+OVERFLOWING = "5 1 1\n1\n1 1 1 1 1\n-1 0 0 0 0 0 0 0\n"
 # Desired outputs of -2 make every pattern's error 16 or more: an error in learning.
 UNLEARNABLE = "5 7 1\n1\n" + "1 0 1 0 1\n" * 7 + "-2 -2 -2 -2 -2 -2 -2 -2\n"
 
@@ -282,6 +285,22 @@ def stop_signals():
     run.remove()
 
 
+def overflow_with_stderr_closed():
+    """The overflow lines go nowhere, never into backprop.out, which would otherwise be
+    opened on the free descriptor 2."""
+    run = Run("backprop", {"alphabet": OVERFLOWING})
+    process = run.start(stdout=subprocess.DEVNULL, stderr=None, close=(2,))
+    process.stdin.write(b"1\n")
+    process.stdin.close()
+    time.sleep(0.5)
+    process.send_signal(signal.SIGINT)
+    status = process.wait(timeout=10)
+    row = "backprop, stderr closed during overflows"
+    check(row, status == -signal.SIGINT, f"ended with {status}")
+    check_report(row, run)
+    run.remove()
+
+
 def long_interrupted_run():
     """Past 32767 presentations, numbered one after the other, then Ctrl-C."""
     run = Run("backprop", {"alphabet": ENDLESS})
@@ -335,6 +354,7 @@ for program in SESSIONS:
 input_files_that_are_not_files("outstar", "pattern")
 input_files_that_are_not_files("backprop", "alphabet")
 stop_signals()
+overflow_with_stderr_closed()
 long_interrupted_run()
 report_file_faults()
 

@@ -116,15 +116,19 @@ TEST(PatternFile, OutcomesAndCellsLeft) {
   }
 }
 
-TEST(PatternFile, MissingFileOrAFolderInItsPlace) {
+// A folder or a FIFO of that name is not a pattern file, and opening it does not wait.
+TEST(PatternFile, MissingFileOrNotAFile) {
   scratch_folder folder;
   outstar_state state{};
   EXPECT_EQ(opening + "\n error in opening file!", printed_by([&] { read_pattern_file(state); }));
   ASSERT_EQ(0, mkdir("pattern", 0700));
   std::int16_t status = 0;
-  EXPECT_EQ(opening + "\n Should read 2 items in line one; did read -1",
+  EXPECT_EQ(opening + "\n error in opening file!",
             printed_by([&] { status = read_pattern_file(state); }));
   EXPECT_EQ(-1, status);
+  ASSERT_EQ(0, rmdir("pattern"));
+  ASSERT_EQ(0, mkfifo("pattern", 0600));
+  EXPECT_EQ(opening + "\n error in opening file!", printed_by([&] { read_pattern_file(state); }));
   EXPECT_EQ(rows(10, "0000000"), cells_of(state));
 }
 
