@@ -8,6 +8,8 @@ set -u
 bin=$1
 examples=$2
 command -v strace >/dev/null || { echo "FAIL: strace is missing (Debian package strace)"; exit 1; }
+# LeakSanitizer cannot run under strace; the sanitizer build still checks all else.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch" || exit 1
