@@ -7,9 +7,13 @@
 #include "adaline/model.hpp"
 #include "common/console.hpp"
 #include "common/exit_status.hpp"
+#include "common/options.hpp"
 
-int main() {
+int main(int argc, char** argv) {
   set_up_console();
+  if (const auto status =
+          answer_options(argc, argv, {adaline_messages::name, adaline_messages::help}))
+    return *status;
   static adaline_state state{};
 
   seed_weights(state);

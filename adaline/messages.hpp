@@ -4,6 +4,20 @@
 
 namespace adaline_messages {
 
+// The command line
+inline constexpr char name[] = "adaline";
+inline constexpr char help[] =
+    "Adapt one adaptive linear neurode with 5 by 5 inputs to two built-in patterns whose\n"
+    "answers are -1 and +1, showing the response and the weights after each adjustment\n"
+    "and asking before the next. The seed typed at the first prompt draws the initial\n"
+    "weights.\n"
+    "\n"
+    "Files, in the current folder:\n"
+    "  kelscript  created empty (written)\n"
+    "\n"
+    "Exit status: 0 program complete; 1 end of input or failed write to standard output;\n"
+    "2 usage error.\n";
+
 inline constexpr char seed_prompt[] = "Please enter integer random number seed:  ";
 inline constexpr char sample_heading[] = "\n Sample output for ADALINE System: \n";
 inline constexpr char input_pattern_1[] = "\n  Input pattern 1:";

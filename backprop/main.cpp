@@ -7,6 +7,7 @@
 #include "backprop/training.hpp"
 #include "common/console.hpp"
 #include "common/exit_status.hpp"
+#include "common/options.hpp"
 
 namespace {
 
@@ -18,8 +19,11 @@ int end_with_file_error() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   set_up_console();
+  if (const auto status =
+          answer_options(argc, argv, {backprop_messages::name, backprop_messages::help}))
+    return *status;
   static backprop_state state{};
 
   // Seed, then the training set; "backprop.out" is opened only once it has loaded.

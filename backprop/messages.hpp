@@ -5,6 +5,23 @@
 
 namespace backprop_messages {
 
+// The command line
+inline constexpr char name[] = "backprop";
+inline constexpr char help[] =
+    "Train a 35-4-8 network by back propagation on up to ten letter patterns from the file\n"
+    "alphabet, pass after pass, until every pattern's error is below 0.8, reporting each\n"
+    "pass on the console. The seed typed at the first prompt draws the initial weights,\n"
+    "so the same seed gives the same run.\n"
+    "\n"
+    "Files, in the current folder:\n"
+    "  alphabet      the training set (read)\n"
+    "  backprop.out  the record of the run, the final weights and responses (written)\n"
+    "\n"
+    "Exit status: 0 training complete; 1 end of input, file error or failed write to\n"
+    "standard output; 2 usage error; 3 floating-point error; 4 error in learning.\n"
+    "Ctrl-C, SIGTERM and SIGHUP during training close backprop.out with every record\n"
+    "whole and then end the program by that signal.\n";
+
 // The seed prompt is that of common_messages.
 
 // Training-set file; its opening and closing lines are those of common_messages

@@ -7,6 +7,8 @@ inline constexpr int success = 0;
 // The end of input where a value was needed, a failed write to standard output, or
 // backprop's file error.
 inline constexpr int failure = 1;
+// A usage error: an unknown option or an operand on the command line.
+inline constexpr int usage_error = 2;
 // After the floating-point error report.
 inline constexpr int floating_point_error = 3;
 // backprop's training ended with an error in learning.

@@ -16,6 +16,19 @@ inline constexpr char math_error[] = "%s: %s error\n";
 // The seed dialogue of outstar and backprop
 inline constexpr char seed_prompt[] = "\n Please enter a random number seed (1..32767):  ";
 
+// The command-line options
+inline constexpr char usage[] = "Usage: %s [OPTION]\n";
+inline constexpr char help_end[] =
+    "\n      --help     display this help and exit"
+    "\n      --version  output version information and exit"
+    "\n\nFull documentation: man %s\n";
+inline constexpr char version[] =
+    "%s (neurodes) %s\n"
+    "Copyright (C) 2026 the neurodes developers. License MIT: the LICENSE file of neurodes.\n";
+inline constexpr char unrecognized_option[] = "%s: unrecognized option '%s'\n";
+inline constexpr char unexpected_argument[] = "%s: unexpected argument '%s'\n";
+inline constexpr char try_help[] = "Try '%s --help' for more information.\n";
+
 // The input file readers of outstar and backprop
 inline constexpr char opening_file[] = "\n Opening and retrieving data from file.";
 inline constexpr char error_opening_file[] = "\n error in opening file!";

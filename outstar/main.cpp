@@ -5,12 +5,16 @@
 
 #include "common/console.hpp"
 #include "common/exit_status.hpp"
+#include "common/options.hpp"
 #include "outstar/dynamics.hpp"
 #include "outstar/messages.hpp"
 #include "outstar/session.hpp"
 
-int main() {
+int main(int argc, char** argv) {
   set_up_console();
+  if (const auto status =
+          answer_options(argc, argv, {outstar_messages::name, outstar_messages::help}))
+    return *status;
   static outstar_state state{};
 
   bool finished = false;

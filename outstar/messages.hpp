@@ -4,6 +4,20 @@
 
 namespace outstar_messages {
 
+// The command line
+inline constexpr char name[] = "outstar";
+inline constexpr char help[] =
+    "Watch an outstar, one source neurode, learn to recall a 7 by 10 grid pattern read from\n"
+    "the file pattern: train the grid, let it decay and test it from a menu, with a\n"
+    "character picture of the grid's activity after each step. The seed typed at the first\n"
+    "prompt draws the initial weights and activities.\n"
+    "\n"
+    "Files, in the current folder:\n"
+    "  pattern  the desired pattern, 7,10 and ten rows of 0 and 1 (read)\n"
+    "\n"
+    "Exit status: 0 program complete; 1 end of input or failed write to standard output;\n"
+    "2 usage error; 3 floating-point error.\n";
+
 // Set-up and menu; the seed prompt is that of common_messages
 inline constexpr char menu[] =
     "\n\n\n     Please select an operation:"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every check: the test suite in the plain build, each fuzz
+# Builds everything and runs every check: the test suite in the plain build, the Debian
+# package and its manual pages (lintian), each fuzz
 # target for a bounded time, the static checks, and the test suite again under
 # AddressSanitizer and UndefinedBehaviorSanitizer. Fails when any of them fails.
 set -eu
@@ -15,6 +16,7 @@ suite() {
 }
 
 suite default
+bash tests/package_test.sh
 bash scripts/fuzz.sh
 bash scripts/static_checks.sh  # on the compile commands of the plain and fuzz builds
 suite asan
