@@ -95,8 +95,17 @@ class Run:
                 resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
             for number in ignore:
                 signal.signal(number, signal.SIG_IGN)
-        return subprocess.Popen([os.path.join(bin_dir, self.program)], cwd=self.scratch,
-                                stdin=stdin, stdout=stdout, stderr=stderr, preexec_fn=prepare)
+        process = subprocess.Popen([os.path.join(bin_dir, self.program)], cwd=self.scratch,
+                                   stdin=stdin, stdout=stdout, stderr=stderr, preexec_fn=prepare)
+        started.append(process)
+        return process
+
+    def start_training(self, **options):
+        """backprop started with the seed 1 typed and its input then closed."""
+        process = self.start(**options)
+        process.stdin.write(b"1\n")
+        process.stdin.close()
+        return process
 
     def run(self, stdin_bytes, timeout=20, **options):
         process = self.start(**options)
@@ -118,6 +127,9 @@ class Run:
 
 
 failures = []
+# Every process started; any still running when the table ends, even by an exception
+# of its own, is killed: an endless training set would otherwise fill the disk.
+started = []
 
 
 def check(row, condition, what):
@@ -248,9 +260,7 @@ def stop_signals():
     for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
         for attempt in range(10):
             run = Run("backprop", {"alphabet": ENDLESS})
-            process = run.start(stdout=open(run.path("console.txt"), "wb"))
-            process.stdin.write(b"1\n")
-            process.stdin.close()
+            process = run.start_training(stdout=open(run.path("console.txt"), "wb"))
             time.sleep(rng.uniform(0.01, 0.3))
             process.send_signal(number)
             row = f"backprop, {signal.Signals(number).name} #{attempt + 1}"
@@ -270,9 +280,7 @@ def stop_signals():
 
     # SIGHUP ignored at start, as nohup does: the run goes on; SIGTERM still ends it.
     run = Run("backprop", {"alphabet": ENDLESS})
-    process = run.start(stdout=subprocess.DEVNULL, ignore=(signal.SIGHUP,))
-    process.stdin.write(b"1\n")
-    process.stdin.close()
+    process = run.start_training(stdout=subprocess.DEVNULL, ignore=(signal.SIGHUP,))
     time.sleep(0.2)
     process.send_signal(signal.SIGHUP)
     time.sleep(0.3)
@@ -289,9 +297,7 @@ def overflow_with_stderr_closed():
     """The overflow lines go nowhere, never into backprop.out, which would otherwise be
     opened on the free descriptor 2."""
     run = Run("backprop", {"alphabet": OVERFLOWING})
-    process = run.start(stdout=subprocess.DEVNULL, stderr=None, close=(2,))
-    process.stdin.write(b"1\n")
-    process.stdin.close()
+    process = run.start_training(stdout=subprocess.DEVNULL, stderr=None, close=(2,))
     time.sleep(0.5)
     process.send_signal(signal.SIGINT)
     status = process.wait(timeout=10)
@@ -304,9 +310,7 @@ def overflow_with_stderr_closed():
 def long_interrupted_run():
     """Past 32767 presentations, numbered one after the other, then Ctrl-C."""
     run = Run("backprop", {"alphabet": ENDLESS})
-    process = run.start(stdout=subprocess.DEVNULL)
-    process.stdin.write(b"1\n")
-    process.stdin.close()
+    process = run.start_training(stdout=subprocess.DEVNULL)
     deadline = time.monotonic() + 60
     while time.monotonic() < deadline and (run.read_size("backprop.out") < 12000000):
         time.sleep(0.1)
@@ -348,15 +352,20 @@ def report_file_faults():
     run.remove()
 
 
-for program in SESSIONS:
-    closed_streams_and_full_output(program)
-    pipe_reader_leaves(program)
-input_files_that_are_not_files("outstar", "pattern")
-input_files_that_are_not_files("backprop", "alphabet")
-stop_signals()
-overflow_with_stderr_closed()
-long_interrupted_run()
-report_file_faults()
+try:
+    for program in SESSIONS:
+        closed_streams_and_full_output(program)
+        pipe_reader_leaves(program)
+    input_files_that_are_not_files("outstar", "pattern")
+    input_files_that_are_not_files("backprop", "alphabet")
+    stop_signals()
+    overflow_with_stderr_closed()
+    long_interrupted_run()
+    report_file_faults()
+finally:
+    for process in started:
+        if process.poll() is None:
+            process.kill()
 
 for failure in failures:
     print("FAIL:", failure)
