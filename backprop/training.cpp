@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
 
 #include "backprop/adaptation.hpp"
 #include "backprop/messages.hpp"
@@ -49,16 +50,31 @@ void release_stop_signals(const saved_actions& saved) {
 }
 
 // Between two presentations: why training must end now, if it must.
-bool must_end(backprop_state& state, training_end& end) {
+std::optional<training_end> stop_reason(backprop_state& state) {
   if (caught_signal != 0) {
     state.stop_signal = caught_signal;
-    end = training_end::stopped;
-  } else if (std::ferror(stdout) != 0) {
-    end = training_end::console_failed;
-  } else {
-    return false;
+    return training_end::stopped;
   }
-  return true;
+  if (std::ferror(stdout) != 0) return training_end::console_failed;
+  return std::nullopt;
+}
+
+// The passes themselves, while the stop signals are caught.
+training_end run_passes(backprop_state& state) {
+  state.learn_state = 0;
+  while (state.learn_state == 0) {
+    for (std::int16_t p = 0; p < state.pattern_count; ++p) {
+      present_pattern(state, p);
+      adapt_weights(state, p);
+      ++state.iteration;
+      std::fputs(backprop_messages::presentation_mark, stdout);
+      if (const auto end = stop_reason(state)) return *end;
+    }
+    state.learn_state = evaluate_pass(state);
+    if (std::ferror(state.out_file) != 0) return training_end::write_failed;
+    if (const auto end = stop_reason(state)) return *end;
+  }
+  return training_end::finished;
 }
 
 }  // namespace
@@ -100,23 +116,7 @@ std::int16_t evaluate_pass(backprop_state& state) {
 
 training_end train(backprop_state& state) {
   const saved_actions saved = catch_stop_signals();
-  training_end end = training_end::finished;
-  state.learn_state = 0;
-  while (state.learn_state == 0 && end == training_end::finished) {
-    for (std::int16_t p = 0; p < state.pattern_count; ++p) {
-      present_pattern(state, p);
-      adapt_weights(state, p);
-      ++state.iteration;
-      std::fputs(backprop_messages::presentation_mark, stdout);
-      if (must_end(state, end)) break;
-    }
-    if (end != training_end::finished) break;
-    state.learn_state = evaluate_pass(state);
-    if (std::ferror(state.out_file) != 0)
-      end = training_end::write_failed;
-    else
-      must_end(state, end);
-  }
+  const training_end end = run_passes(state);
   release_stop_signals(saved);
   return end;
 }
