@@ -137,6 +137,23 @@ def check(row, condition, what):
         failures.append(f"{row}: {what}")
 
 
+def ended(process, timeout=10):
+    """The process's status once it ends, or "still running" (then killed)."""
+    try:
+        return process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        return "still running"
+
+
+def stop_by_signal(row, run, process, number):
+    """Sends the signal: the run must end by that very signal, its records whole."""
+    process.send_signal(number)
+    status = ended(process)
+    check(row, status == -number, f"ended with {status}, not by the signal")
+    check_report(row, run)
+
+
 def check_report(row, run):
     report = run.read("backprop.out")
     if report is not None:
@@ -221,11 +238,7 @@ def pipe_reader_leaves(program):
         process.stdin.close()
     except BrokenPipeError:
         pass
-    try:
-        status = process.wait(timeout=20)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        status = "still running"
+    status = ended(process, timeout=20)
     err = process.stderr.read()
     row = f"{program}, pipe reader gone"
     check(row, (status, err) == (1, write_error(program, "Broken pipe")),
@@ -262,19 +275,12 @@ def stop_signals():
             run = Run("backprop", {"alphabet": ENDLESS})
             process = run.start_training(stdout=open(run.path("console.txt"), "wb"))
             time.sleep(rng.uniform(0.01, 0.3))
-            process.send_signal(number)
             row = f"backprop, {signal.Signals(number).name} #{attempt + 1}"
-            try:
-                status = process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                status = "still running"
-            check(row, status == -number, f"ended with {status}, not by the signal")
+            stop_by_signal(row, run, process, number)
             check(row, process.stderr.read() == b"", "wrote to the error stream")
-            check_report(row, run)
+            # Written out whole: after a presentation's mark or a pass total.
             console = run.read("console.txt")
-            check(row, console.endswith(b" .") or console.endswith(b".000") or
-                  re.search(rb"\d\.\d{3}$", console) is not None,
+            check(row, re.search(rb"( \.|\d\.\d{3})$", console) is not None,
                   f"console ends {console[-40:]!r}")
             run.remove()
 
@@ -286,10 +292,7 @@ def stop_signals():
     time.sleep(0.3)
     check("backprop, SIGHUP ignored", process.poll() is None,
           f"ended with {process.returncode} after SIGHUP")
-    process.send_signal(signal.SIGTERM)
-    status = process.wait(timeout=10)
-    check("backprop, SIGHUP ignored", status == -signal.SIGTERM, f"SIGTERM: ended with {status}")
-    check_report("backprop, SIGHUP ignored", run)
+    stop_by_signal("backprop, SIGHUP ignored, then SIGTERM", run, process, signal.SIGTERM)
     run.remove()
 
 
@@ -299,11 +302,7 @@ def overflow_with_stderr_closed():
     run = Run("backprop", {"alphabet": OVERFLOWING})
     process = run.start_training(stdout=subprocess.DEVNULL, stderr=None, close=(2,))
     time.sleep(0.5)
-    process.send_signal(signal.SIGINT)
-    status = process.wait(timeout=10)
-    row = "backprop, stderr closed during overflows"
-    check(row, status == -signal.SIGINT, f"ended with {status}")
-    check_report(row, run)
+    stop_by_signal("backprop, stderr closed during overflows", run, process, signal.SIGINT)
     run.remove()
 
 
@@ -314,11 +313,8 @@ def long_interrupted_run():
     deadline = time.monotonic() + 60
     while time.monotonic() < deadline and (run.read_size("backprop.out") < 12000000):
         time.sleep(0.1)
-    process.send_signal(signal.SIGINT)
-    status = process.wait(timeout=10)
     row = "backprop, long run and SIGINT"
-    check(row, status == -signal.SIGINT, f"ended with {status}")
-    check_report(row, run)
+    stop_by_signal(row, run, process, signal.SIGINT)
     numbers = [int(line.split()[2]) for line in run.read("backprop.out").split(b"\n")
                if line.startswith(b" Iteration # ")]
     check(row, numbers == list(range(1, len(numbers) + 1)) and len(numbers) > 32767,
