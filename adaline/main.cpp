@@ -11,8 +11,8 @@
 
 int main(int argc, char** argv) {
   set_up_console();
-  if (const auto status =
-          answer_options(argc, argv, {adaline_messages::name, adaline_messages::help}))
+  if (const auto status = answer_options(
+          argc, argv, {adaline_messages::name, adaline_messages::synopsis, adaline_messages::help}))
     return *status;
   static adaline_state state{};
 

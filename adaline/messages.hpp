@@ -6,6 +6,7 @@ namespace adaline_messages {
 
 // The command line
 inline constexpr char name[] = "adaline";
+inline constexpr char synopsis[] = "[OPTION]";
 inline constexpr char help[] =
     "Adapt one adaptive linear neurode with 5 by 5 inputs to two built-in patterns whose\n"
     "answers are -1 and +1, showing the response and the weights after each adjustment\n"

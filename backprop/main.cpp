@@ -21,8 +21,9 @@ int end_with_file_error() {
 
 int main(int argc, char** argv) {
   set_up_console();
-  if (const auto status =
-          answer_options(argc, argv, {backprop_messages::name, backprop_messages::help}))
+  if (const auto status = answer_options(
+          argc, argv,
+          {backprop_messages::name, backprop_messages::synopsis, backprop_messages::help}))
     return *status;
   static backprop_state state{};
 

@@ -7,6 +7,7 @@ namespace backprop_messages {
 
 // The command line
 inline constexpr char name[] = "backprop";
+inline constexpr char synopsis[] = "[OPTION]";
 inline constexpr char help[] =
     "Train a 35-4-8 network by back propagation on up to ten letter patterns from the file\n"
     "alphabet, pass after pass, until every pattern's error is below 0.8, reporting each\n"

@@ -17,7 +17,7 @@ inline constexpr char math_error[] = "%s: %s error\n";
 inline constexpr char seed_prompt[] = "\n Please enter a random number seed (1..32767):  ";
 
 // The command-line options
-inline constexpr char usage[] = "Usage: %s [OPTION]\n";
+inline constexpr char usage[] = "Usage: %s %s\n";
 inline constexpr char help_end[] =
     "\n      --help     display this help and exit"
     "\n      --version  output version information and exit"

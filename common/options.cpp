@@ -16,11 +16,9 @@ int written(int status) { return flush_standard_output() == 0 ? status : exit_st
 
 }  // namespace
 
-std::optional<int> answer_options(int argc, char** argv, const program_texts& texts) {
-  if (argc < 2) return std::nullopt;
-  const char* argument = argv[1];
+std::optional<int> answer_help_or_version(const char* argument, const program_texts& texts) {
   if (std::strcmp(argument, "--help") == 0) {
-    std::printf(common_messages::usage, texts.name);
+    std::printf(common_messages::usage, texts.name, texts.synopsis);
     std::fputs(texts.help, stdout);
     std::printf(common_messages::help_end, texts.name);
     return written(exit_status::success);
@@ -29,10 +27,20 @@ std::optional<int> answer_options(int argc, char** argv, const program_texts& te
     std::printf(common_messages::version, texts.name, NEURODES_VERSION);
     return written(exit_status::success);
   }
+  return std::nullopt;
+}
+
+int report_usage_error(const char* argument, const program_texts& texts) {
   const bool option = argument[0] == '-' && argument[1] != '\0';
   std::fprintf(stderr,
                option ? common_messages::unrecognized_option : common_messages::unexpected_argument,
                texts.name, argument);
   std::fprintf(stderr, common_messages::try_help, texts.name);
   return exit_status::usage_error;
+}
+
+std::optional<int> answer_options(int argc, char** argv, const program_texts& texts) {
+  if (argc < 2) return std::nullopt;
+  if (const auto status = answer_help_or_version(argv[1], texts)) return status;
+  return report_usage_error(argv[1], texts);
 }

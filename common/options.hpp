@@ -7,10 +7,19 @@
 
 // What a program says of itself.
 struct program_texts {
-  const char* name;  // as typed, in every message: "backprop"
-  const char* help;  // the whole --help text after its usage line
+  const char* name;      // as typed, in every message: "backprop"
+  const char* synopsis;  // what follows the name in the usage line: "[OPTION]"
+  const char* help;      // the whole --help text after its usage line
 };
 
 // Nothing when there is no argument: the program runs. Otherwise the arguments are
 // answered (help, version, or the usage error) and the result is the exit status.
 std::optional<int> answer_options(int argc, char** argv, const program_texts& texts);
+
+// For a program with options of its own: --help or --version answered, with the exit
+// status; nothing for any other argument.
+std::optional<int> answer_help_or_version(const char* argument, const program_texts& texts);
+
+// The usage error for an argument the program does not take: two lines on standard
+// error; the result is exit status 2.
+int report_usage_error(const char* argument, const program_texts& texts);

@@ -12,8 +12,8 @@
 
 int main(int argc, char** argv) {
   set_up_console();
-  if (const auto status =
-          answer_options(argc, argv, {outstar_messages::name, outstar_messages::help}))
+  if (const auto status = answer_options(
+          argc, argv, {outstar_messages::name, outstar_messages::synopsis, outstar_messages::help}))
     return *status;
   static outstar_state state{};
 

@@ -6,6 +6,7 @@ namespace outstar_messages {
 
 // The command line
 inline constexpr char name[] = "outstar";
+inline constexpr char synopsis[] = "[OPTION]";
 inline constexpr char help[] =
     "Watch an outstar, one source neurode, learn to recall a 7 by 10 grid pattern read from\n"
     "the file pattern: train the grid, let it decay and test it from a menu, with a\n"

@@ -1,0 +1,25 @@
+// backprop-plot: pictures of a backprop run from its record, "backprop.out": the error
+// of every pass, and the final weights as Hinton diagrams; drawn by gnuplot.
+#include <cstdio>
+
+#include "backprop_plot/options.hpp"
+#include "backprop_plot/outputs.hpp"
+#include "backprop_plot/record_file.hpp"
+#include "backprop_plot/state.hpp"
+#include "common/console.hpp"
+#include "common/exit_status.hpp"
+
+int main(int argc, char** argv) {
+  set_up_console();
+  static plot_state state{};
+  if (const auto status = read_options(argc, argv, state)) return *status;
+
+  // The whole record is read before any file is made: a file that is no record leaves
+  // nothing behind.
+  if (load_record(state) != 0) return exit_status::failure;
+  const std::int16_t made = make_outputs(state);
+  // Where a record cut short ends, once what could be made of it is out.
+  if (made == 0) report_record_end(state);
+  if (flush_standard_output() != 0 || made != 0) return exit_status::failure;
+  return exit_status::success;
+}

@@ -1,0 +1,116 @@
+// The scripts. The data go in as datablocks of the tables' text; the only names in a
+// script are the program's own output names, never anything read or typed.
+#include "backprop_plot/pictures.hpp"
+
+#include <cinttypes>
+
+#include "backprop_plot/tables.hpp"
+
+namespace {
+
+void write_start(std::FILE* script, const picture_terminal& terminal) {
+  std::fprintf(script, "%s\n", terminal.setting);
+  if (terminal.output != nullptr) std::fprintf(script, "set output \"%s\"\n", terminal.output);
+  std::fputs("set datafile separator tab\nset datafile columnheaders\n", script);
+}
+
+// The end of the run as the record tells it, for the error curve's title.
+void write_run_end(std::FILE* script, const backprop_record& record) {
+  const std::int64_t iterations = record.passes.back().iteration + 1;
+  if (record.end == record_end::complete || record.end == record_end::inside_final ||
+      record.end == record_end::inside_weights) {
+    std::fprintf(script,
+                 record.learning_error ? "error in learning after %" PRId64 " iterations"
+                                       : "training complete after %" PRId64 " iterations",
+                 iterations);
+  } else {
+    std::fprintf(script, "record cut short after pass %zu", record.passes.size());
+  }
+}
+
+}  // namespace
+
+void write_error_script(std::FILE* script, const backprop_record& record,
+                        const picture_terminal& terminal) {
+  write_start(script, terminal);
+  std::fputs("$error << EOD\n", script);
+  write_error_table(script, record);
+  std::fputs("EOD\n", script);
+  std::fprintf(script, "set title \"Error of each pass: %zu passes, ", record.passes.size());
+  write_run_end(script, record);
+  std::fputs("\"\n", script);
+  std::fputs(
+      "set xlabel \"iteration (the last presentation of the pass)\"\n"
+      "set ylabel \"error (sum of |desired - actual| over the 8 outputs)\"\n"
+      "set logscale y\n"
+      "set autoscale xfix\n"
+      "set key autotitle columnheader\n",
+      script);
+  const int last_column = 3 + record.pattern_count;
+  if (terminal.text) {
+    // Each pattern's points are its number, the total's are "*".
+    std::fprintf(
+        script,
+        "set key below horizontal\n"
+        "set ylabel \"error\" norotate\n"
+        "plot $error using 2:3 with points pointtype \"*\" title \"pass total\", \\\n"
+        "     for [c=4:%d] $error using 2:c with points pointtype sprintf(\"%%d\", c - 4), \\\n"
+        "     0.8 with lines title \"bound 0.8\"\n",
+        last_column);
+    return;
+  }
+  // A few passes are drawn as points too, so that even one pass shows.
+  const char* style = record.passes.size() < 20 ? "linespoints pointtype 7 pointsize 0.6" : "lines";
+  std::fprintf(
+      script,
+      "set grid\n"
+      "set key outside right top\n"
+      "# Ten colours told apart easily, one a pattern, none of them the total's black.\n"
+      "colours = \"#1f77b4 #ff7f0e #2ca02c #d62728 #9467bd #8c564b #e377c2 #7f7f7f "
+      "#bcbd22 #17becf\"\n"
+      "plot $error using 2:3 with %s linewidth 3 linecolor rgb \"black\" title \"pass total\", \\\n"
+      "     for [c=4:%d] $error using 2:c with %s linewidth 1.5 "
+      "linecolor rgb word(colours, c - 3), \\\n"
+      "     0.8 with lines dashtype 2 linewidth 2 linecolor rgb \"red\" "
+      "title \"completion bound (0.8 a pattern)\"\n",
+      style, last_column, style);
+}
+
+void write_weights_script(std::FILE* script, const backprop_record& record,
+                          const picture_terminal& terminal) {
+  write_start(script, terminal);
+  std::fputs("$weights << EOD\n", script);
+  write_weight_table(script, record);
+  std::fputs("EOD\n", script);
+  std::fprintf(script, "middle = %.3f\noutput = %.3f\n", largest_middle_weight(record),
+               largest_output_weight(record));
+  std::fputs(
+      "# A square's side is a weight's size relative to the layer's largest, its area\n"
+      "# thus the size itself; white for positive, black for negative.\n"
+      "side(w, largest) = 0.9 * sqrt(abs(w) / largest)\n"
+      "shade(w) = w > 0 ? 0xffffff : 0x000000\n"
+      "set multiplot layout 1,5 title \"backprop: the final weights (white positive, black "
+      "negative; a square's area is the weight's size)\" font \",14\"\n"
+      "set size ratio -1\n"
+      "unset key\n"
+      "set object 1 rectangle from graph 0,0 to graph 1,1 behind fillcolor rgb \"#909090\" "
+      "fillstyle solid 1.0 noborder\n"
+      "set xrange [-0.5:4.5]\nset yrange [6.5:-0.5]\nset xtics 0,1,4\nset ytics 0,1,6\n"
+      "set xlabel \"column\"\nset ylabel \"line\"\n"
+      "do for [i=0:3] {\n"
+      "  set title sprintf(\"middle neurode %d\\nfrom the 35 inputs\\nlargest square %.3f\", i, "
+      "middle)\n"
+      "  plot $weights using (strcol(1) eq \"middle\" && $2 == i ? $5 : NaN):4:"
+      "(side($6, middle) / 2):(side($6, middle) / 2):(shade($6)) "
+      "with boxxyerror fillstyle solid 1.0 noborder linecolor rgb variable\n"
+      "}\n"
+      "set xrange [-0.5:3.5]\nset yrange [7.5:-0.5]\nset xtics 0,1,3\nset ytics 0,1,7\n"
+      "set xlabel \"from middle neurode\"\nset ylabel \"output neurode\"\n"
+      "set title sprintf(\"output layer\\nfrom the 4 middle neurodes\\nlargest square %.3f\", "
+      "output)\n"
+      "plot $weights using (strcol(1) eq \"output\" ? $5 : NaN):4:"
+      "(side($6, output) / 2):(side($6, output) / 2):(shade($6)) "
+      "with boxxyerror fillstyle solid 1.0 noborder linecolor rgb variable\n"
+      "unset multiplot\n",
+      script);
+}

@@ -1,0 +1,56 @@
+// The reading of a record written by backprop ("backprop.out"): every pass's errors, the
+// final weights and how the record ends. It is read line by line in one pass; only the
+// table of passes grows with its length.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "backprop/state.hpp"
+
+// One whole pass as its report gives it.
+struct pass_row {
+  // The iteration number of the pass's last presentation, >= 1.
+  std::int64_t iteration;
+  // Total error of the pass, >= 0.
+  double total;
+  // pattern_error[p]: total error of pattern p, for p below the record's pattern_count.
+  double pattern_error[max_patterns];
+};
+
+// How the reading ended.
+enum class record_end {
+  complete,        // training ended, the weights and the final responses are whole
+  inside_pass,     // the record stops inside pass passes.size() + 1
+  after_pass,      // the record stops after the report of its last pass
+  inside_weights,  // the record stops in the end message or the weight listings
+  inside_final,    // the record stops in the final responses, after whole weights
+  not_a_record,    // a line that backprop does not write where it stands
+  empty,           // the file has not a byte
+  read_failed,     // reading the file failed (errno tells why)
+};
+
+struct backprop_record {
+  // Patterns of the training set, 1..10: the presentations of the first pass.
+  std::int16_t pattern_count;
+  // Every whole pass, in order.
+  std::vector<pass_row> passes;
+  // True when the training ended with an error in learning rather than complete.
+  bool learning_error;
+  // True once both weight listings have been read whole; the weights below are then set.
+  bool weights_posted;
+  // mid_weights[i][j]: from input j (line j / 5, column j % 5) to middle neurode i.
+  double mid_weights[middle_count][input_count];
+  // out_weights[k][i]: from middle neurode i to output neurode k.
+  double out_weights[output_count][middle_count];
+  record_end end;
+  // The line where the reading stopped, from 1: the last line of the file, or the first
+  // line that is not part of a record.
+  std::int64_t line;
+  // For not_a_record: what backprop writes at that line ("an iteration line").
+  const char* expected;
+};
+
+// Reads the whole record from file into record.
+void read_record(std::FILE* file, backprop_record& record);
