@@ -28,6 +28,16 @@ void write_run_end(std::FILE* script, const backprop_record& record) {
   }
 }
 
+// Whether every error is above 0, so that a logarithmic axis can show them all.
+bool all_errors_positive(const backprop_record& record) {
+  for (const pass_row& row : record.passes) {
+    if (row.total <= 0.0) return false;
+    for (int p = 0; p < record.pattern_count; ++p)
+      if (row.pattern_error[p] <= 0.0) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void write_error_script(std::FILE* script, const backprop_record& record,
@@ -42,38 +52,44 @@ void write_error_script(std::FILE* script, const backprop_record& record,
   std::fputs(
       "set xlabel \"iteration (the last presentation of the pass)\"\n"
       "set ylabel \"error (sum of |desired - actual| over the 8 outputs)\"\n"
-      "set logscale y\n"
-      "set autoscale xfix\n"
       "set key autotitle columnheader\n",
       script);
-  const int last_column = 3 + record.pattern_count;
-  if (terminal.text) {
-    // Each pattern's points are its number, the total's are "*".
-    std::fprintf(
-        script,
-        "set key below horizontal\n"
-        "set ylabel \"error\" norotate\n"
-        "plot $error using 2:3 with points pointtype \"*\" title \"pass total\", \\\n"
-        "     for [c=4:%d] $error using 2:c with points pointtype sprintf(\"%%d\", c - 4), \\\n"
-        "     0.8 with lines title \"bound 0.8\"\n",
-        last_column);
-    return;
+  std::fprintf(script, "set xrange [0:%" PRId64 "]\n",
+               record.passes.back().iteration > 0 ? record.passes.back().iteration : 1);
+  // The errors fall by orders of magnitude, so a logarithmic axis where it can show them.
+  if (all_errors_positive(record)) std::fputs("set logscale y\n", script);
+  const bool text = terminal.text;
+  if (text) {
+    std::fputs("set key below horizontal\nset ylabel \"error\" norotate\n", script);
+  } else {
+    std::fputs(
+        "set grid\n"
+        "set key outside right top\n"
+        "# Ten colours told apart easily, one a pattern, none of them the total's black.\n"
+        "colours = \"#1f77b4 #ff7f0e #2ca02c #d62728 #9467bd #8c564b #e377c2 #7f7f7f #bcbd22 "
+        "#17becf\"\n",
+        script);
   }
-  // A few passes are drawn as points too, so that even one pass shows.
+  // On a character terminal each pattern's points are its number and the total's "*". In
+  // a picture a few passes are drawn as points too, so that even one pass shows.
   const char* style = record.passes.size() < 20 ? "linespoints pointtype 7 pointsize 0.6" : "lines";
-  std::fprintf(
-      script,
-      "set grid\n"
-      "set key outside right top\n"
-      "# Ten colours told apart easily, one a pattern, none of them the total's black.\n"
-      "colours = \"#1f77b4 #ff7f0e #2ca02c #d62728 #9467bd #8c564b #e377c2 #7f7f7f "
-      "#bcbd22 #17becf\"\n"
-      "plot $error using 2:3 with %s linewidth 3 linecolor rgb \"black\" title \"pass total\", \\\n"
-      "     for [c=4:%d] $error using 2:c with %s linewidth 1.5 "
-      "linecolor rgb word(colours, c - 3), \\\n"
-      "     0.8 with lines dashtype 2 linewidth 2 linecolor rgb \"red\" "
-      "title \"completion bound (0.8 a pattern)\"\n",
-      style, last_column, style);
+  std::fputs("plot $error using 2:3 ", script);
+  if (text)
+    std::fputs("with points pointtype \"*\"", script);
+  else
+    std::fprintf(script, "with %s linewidth 3 linecolor rgb \"black\"", style);
+  std::fputs(" title \"pass total\", \\\n", script);
+  if (record.pattern_count > 0) {
+    std::fprintf(script, "     for [c=4:%d] $error using 2:c ", 3 + record.pattern_count);
+    if (text)
+      std::fputs("with points pointtype sprintf(\"%d\", c - 4), \\\n", script);
+    else
+      std::fprintf(script, "with %s linewidth 1.5 linecolor rgb word(colours, c - 3), \\\n", style);
+  }
+  std::fputs(text ? "     0.8 with lines title \"bound 0.8\"\n"
+                  : "     0.8 with lines dashtype 2 linewidth 2 linecolor rgb \"red\" "
+                    "title \"completion bound (0.8 a pattern)\"\n",
+             script);
 }
 
 void write_weights_script(std::FILE* script, const backprop_record& record,

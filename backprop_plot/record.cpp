@@ -2,6 +2,7 @@
 // every pattern (iteration line, desired and actual output) and then its report (each
 // pattern's error, the pass total); the end message; the weight listings; the final
 // trace of every pattern. Blank lines are skipped; every other line must be in place.
+// A training set of no pattern gives one pass of no trace, with a total of 0.
 #include "backprop_plot/record.hpp"
 
 #include <string_view>
@@ -117,38 +118,40 @@ class record_parser {
   bool read_passes() {
     constexpr record_end where = record_end::inside_pass;
     for (;;) {
-      // The traces. The first pass has as many as there are patterns, at most 10.
-      const int limit = record_.pattern_count == 0 ? max_patterns : record_.pattern_count;
+      // The traces: as many as there are patterns, which the first pass tells (at most 10,
+      // and none for an empty training set).
+      const int limit = pattern_count_known_ ? record_.pattern_count : max_patterns;
       int traces = 0;
-      for (;;) {
+      while (traces < limit) {
+        line_match next = current();
+        if (!is_iteration_line(next)) {
+          if (next.result() == match::cut) return accept(next, where, pm::expected_iteration);
+          break;
+        }
         if (!read_trace(last_iteration_ + 1, where)) return false;
         ++last_iteration_;
         ++traces;
         if (!advance(where)) return false;
-        line_match next = current();
-        if (traces == limit || !is_iteration_line(next)) {
-          if (next.result() == match::cut) return accept(next, where, pm::expected_iteration);
-          break;
-        }
       }
-      if (record_.pattern_count == 0) record_.pattern_count = static_cast<std::int16_t>(traces);
+      if (!pattern_count_known_) record_.pattern_count = static_cast<std::int16_t>(traces);
+      pattern_count_known_ = true;
       if (traces < record_.pattern_count) return reject(pm::expected_iteration);
 
       // The report.
       pass_row row = {};
       row.iteration = last_iteration_;
       for (int p = 0; p < record_.pattern_count; ++p) {
-        if (p > 0 && !advance(where)) return false;
         line_match error = current();
         error.follow(bm::pattern_error);
         if (!accept(error, where, pm::expected_pattern_error)) return false;
         if (error.integer(0) != p) return reject(pm::expected_pattern_error);
         row.pattern_error[p] = error.number(0);
+        if (!advance(where)) return false;
       }
-      if (!advance(where)) return false;
       line_match total = current();
       total.follow(bm::pass_total);
-      if (!accept(total, where, pm::expected_pass_total)) return false;
+      if (!accept(total, where, traces == 0 ? pm::expected_iteration : pm::expected_pass_total))
+        return false;
       row.total = total.number(0);
       record_.passes.push_back(row);
 
@@ -227,6 +230,8 @@ class record_parser {
   // The current line is the file's last and has no line end.
   bool last_ = false;
   std::int64_t line_number_ = 0;
+  // The first pass has been read, so pattern_count holds.
+  bool pattern_count_known_ = false;
   // The iteration number of the latest trace of the training, 0 before the first.
   std::int64_t last_iteration_ = 0;
   // The iteration count of the end message.

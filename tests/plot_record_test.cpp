@@ -1,0 +1,234 @@
+// The reading of backprop records: numbers exactly in printf's form, whole records of
+// real runs, every cut-short prefix of one, and each kind of file that is no record.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "backprop_plot/line_match.hpp"
+#include "backprop_plot/messages.hpp"
+#include "backprop_plot/record.hpp"
+
+namespace {
+
+std::string read_fixture(const std::string& case_name) {
+  std::ifstream in(std::string(NEURODES_SOURCE_DIR) + "/tests/transcripts/backprop/" + case_name +
+                   "/expect/backprop.out");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The record of the 3-pattern run with seed 1: 15 passes, complete after 46 iterations.
+const std::string& whole_run() {
+  static const std::string text = read_fixture("full_run_seed_1");
+  return text;
+}
+
+std::unique_ptr<backprop_record> parse(const std::string& text) {
+  auto record = std::make_unique<backprop_record>();
+  std::FILE* file = std::tmpfile();
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::rewind(file);
+  read_record(file, *record);
+  std::fclose(file);
+  return record;
+}
+
+// The text with the first occurrence of from replaced by to.
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(std::string::npos, at) << from;
+  return text.replace(at, from.size(), to);
+}
+
+// The line, from 1, where needle first starts.
+std::int64_t line_of(const std::string& text, const std::string& needle) {
+  const std::size_t at = text.find(needle);
+  return 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+}
+
+struct match_case {
+  match expected;
+  const char* format;
+  const char* line;
+  bool may_be_cut;
+  double value;  // the number or integer read, where expected is yes
+};
+
+TEST(LineMatch, TakesNumbersOnlyInTheFormPrintfGivesThem) {
+  const match_case cases[] = {
+      {match::yes, "%6.3f", " 0.451", false, 0.451},
+      {match::yes, "%6.3f", "-0.000", false, -0.0},
+      {match::yes, "%8.3f", "  -3.813", false, -3.813},
+      {match::yes, "%6.3f", "1234.567", false, 1234.567},  // wider than 6: no padding
+      {match::no, "%6.3f", " 1234.567", false, 0},
+      {match::no, "%6.3f", "  0.451", false, 0},  // padding beyond the width
+      {match::no, "%6.3f", "0.451", false, 0},    // padding missing
+      {match::no, "%6.3f", "00.451", false, 0},
+      {match::no, "%6.3f", " 0.4511", false, 0},
+      {match::no, "%6.3f", "  0.45", false, 0},
+      {match::cut, "%6.3f", "  0.45", true, 0},  // the last decimal may be cut off
+      {match::cut, "%6.3f", "   ", true, 0},
+      {match::no, "%6.3f", "   inf", false, 0},
+      {match::no, "%6.3f", "  -nan", false, 0},
+      {match::no, "%6.3f", " 1.5e3", false, 0},
+      {match::yes, " Iteration # %ld", " Iteration # 12", false, 12},
+      {match::cut, " Iteration # %ld", " Iteration # 12", true, 0},  // 12 of 123?
+      {match::cut, " Iteration # %ld", " Itera", true, 0},
+      {match::no, " Iteration # %ld", " Itera", false, 0},
+      {match::no, " Iteration # %ld", " Iteration # 12 ", false, 0},
+      {match::no, " Iteration # %ld", " Iteration # ", false, 0},
+      {match::no, " Iteration # %ld", " Iteration # 99999999999999999999", false, 0},
+      {match::yes, "\n  Out Neurode # %d \n", "  Out Neurode # 7 ", false, 7},
+  };
+  for (const match_case& c : cases) {
+    line_match line(c.line, c.may_be_cut);
+    line.follow(c.format);
+    EXPECT_EQ(c.expected, line.result()) << '"' << c.line << '"';
+    if (c.expected != match::yes) continue;
+    const double value = std::string(c.format).find('f') != std::string::npos
+                             ? line.number(0)
+                             : static_cast<double>(line.integer(0));
+    EXPECT_EQ(c.value, value) << c.line;
+    EXPECT_EQ(std::signbit(c.value), std::signbit(value)) << c.line;
+  }
+}
+
+TEST(Record, WholeRunsGiveEveryPassAndTheFinalWeights) {
+  const auto run = parse(whole_run());
+  EXPECT_EQ(record_end::complete, run->end);
+  EXPECT_FALSE(run->learning_error);
+  EXPECT_EQ(3, run->pattern_count);
+  ASSERT_EQ(15U, run->passes.size());
+  const pass_row& first = run->passes.front();
+  EXPECT_EQ(3, first.iteration);
+  EXPECT_EQ(10.508, first.total);
+  EXPECT_EQ(3.813, first.pattern_error[0]);
+  EXPECT_EQ(3.240, first.pattern_error[1]);
+  EXPECT_EQ(3.455, first.pattern_error[2]);
+  EXPECT_EQ(45, run->passes.back().iteration);
+  ASSERT_TRUE(run->weights_posted);
+  EXPECT_EQ(-0.250, run->mid_weights[0][0]);
+  EXPECT_EQ(-0.206, run->mid_weights[0][1]);
+  EXPECT_EQ(-0.099, run->mid_weights[0][5]);  // line 1, column 0
+  EXPECT_EQ(-0.017, run->mid_weights[3][34]);
+  EXPECT_EQ(-0.245, run->out_weights[0][0]);
+  EXPECT_EQ(1.323, run->out_weights[7][3]);
+
+  // One pattern whose error reached 16 in the first pass.
+  const auto error = parse(read_fixture("error_end"));
+  EXPECT_EQ(record_end::complete, error->end);
+  EXPECT_TRUE(error->learning_error);
+  EXPECT_EQ(1, error->pattern_count);
+  EXPECT_EQ(1U, error->passes.size());
+  EXPECT_TRUE(error->weights_posted);
+
+  // An empty training set: one pass of no presentation.
+  const auto none = parse(read_fixture("zero_patterns"));
+  EXPECT_EQ(record_end::complete, none->end);
+  EXPECT_EQ(0, none->pattern_count);
+  ASSERT_EQ(1U, none->passes.size());
+  EXPECT_EQ(0.0, none->passes[0].total);
+  EXPECT_TRUE(none->weights_posted);
+}
+
+// Every prefix of a record, as a stop or a full disk leaves it, is read as cut short:
+// never as no record, with exactly the passes whose total is whole.
+TEST(Record, EveryPrefixOfARunIsACutShortRecordOfItsWholePasses) {
+  const std::string& text = whole_run();
+  const std::string total_label = " Total error this pass thru input file:  ";
+  const std::size_t weights_end = text.find("\n Iteration", text.find("Out Neurode # 7"));
+  // Without only its last line end a record has all its lines whole.
+  for (std::size_t n = 1; n < text.size() - 1; ++n) {
+    const std::string prefix = text.substr(0, n);
+    const auto record = parse(prefix);
+    std::size_t whole_passes = 0;
+    for (std::size_t at = prefix.find(total_label); at != std::string::npos;
+         at = prefix.find(total_label, at + 1)) {
+      const std::size_t line_end = text.find('\n', at);
+      if (n >= line_end) ++whole_passes;
+    }
+    ASSERT_NE(record_end::not_a_record, record->end) << "prefix of " << n << " bytes";
+    ASSERT_NE(record_end::complete, record->end) << n;
+    ASSERT_EQ(whole_passes, record->passes.size()) << n;
+    ASSERT_EQ(n >= weights_end, record->weights_posted) << n;
+    if (record->weights_posted) {
+      ASSERT_EQ(record_end::inside_final, record->end) << n;
+    }
+    ASSERT_EQ(1 + std::count(prefix.begin(), prefix.end() - 1, '\n'), record->line) << n;
+  }
+}
+
+// A trace of the first pattern under iteration number k.
+std::string trace(int k) {
+  return "\n Iteration # " + std::to_string(k) +
+         "\n Desired Output:   0.000   1.000   0.000   0.000   0.000   0.000   0.000   1.000  "
+         "\n Actual Output:    0.451   0.704   0.756   0.698   0.274   0.610   0.305   0.577  \n";
+}
+
+struct bad_case {
+  record_end end;
+  std::int64_t line;
+  const char* expected;  // for not_a_record
+  const char* what;
+  std::string text;
+};
+
+TEST(Record, AFileThatIsNoRecordIsToldWithItsLineAndWhatBelongsThere) {
+  namespace pm = plot_messages;
+  const std::string& run = whole_run();
+  const std::string first_pass = run.substr(0, run.find("\n Iteration # 4"));
+  std::string eleven_traces;
+  for (int k = 1; k <= 11; ++k) eleven_traces += trace(k);
+  const std::string end_message = "  TRAINING COMPLETE after 46 iterations";
+  const bad_case cases[] = {
+      {record_end::empty, 0, nullptr, "empty file", ""},
+      {record_end::inside_pass, 3, nullptr, "blank lines only", "\n\n\n"},
+      {record_end::not_a_record, 1, pm::expected_iteration, "text", "hello\n"},
+      {record_end::not_a_record, 1, pm::expected_iteration, "text without a line end", "hello"},
+      {record_end::not_a_record, 6, pm::expected_next_iteration, "iteration skipped",
+       replaced(run, " Iteration # 2\n", " Iteration # 3\n")},
+      {record_end::not_a_record, 3, pm::expected_desired, "leading zero",
+       replaced(run, "   0.000   1.000", "  00.000   1.000")},
+      {record_end::not_a_record, 4, pm::expected_actual, "two decimals",
+       replaced(run, "  0.451", "  0.45 ")},
+      {record_end::not_a_record, 15, pm::expected_pattern_error, "patterns out of order",
+       replaced(run, " Total error pattern 1:", " Total error pattern 2:")},
+      {record_end::not_a_record, 16, pm::expected_pattern_error, "a pattern line missing",
+       replaced(run, " Total error pattern 2:     3.455\n", "")},
+      {record_end::not_a_record, 42, pm::expected_pattern_error, "eleven patterns",
+       eleven_traces + " Total error pattern 0:     3.813\n"},
+      {record_end::not_a_record, line_of(run, end_message), pm::expected_end_count,
+       "end count", replaced(run, end_message, "  TRAINING COMPLETE after 47 iterations")},
+      {record_end::not_a_record, line_of(run, "  Mid Neurode # 1"), pm::expected_weights,
+       "neurodes out of order", replaced(run, "  Mid Neurode # 1", "  Mid Neurode # 2")},
+      {record_end::not_a_record, line_of(run, "  Out Neurode # 0") + 1, pm::expected_weights,
+       "three output weights", replaced(run, "    -1.395 \n", "\n")},
+      {record_end::not_a_record, 1 + std::count(run.begin(), run.end(), '\n'),
+       pm::expected_end_of_file, "text after the record", run + " an earlier record\n"},
+      {record_end::not_a_record, 2, pm::expected_iteration, "a line too long",
+       replaced(run, " Iteration # 1\n", " Iteration # 1" + std::string(2000, ' ') + "\n")},
+      {record_end::not_a_record, 3, pm::expected_desired, "a NUL byte",
+       replaced(run, "Desired", std::string("Desi\0ed", 7))},
+      {record_end::not_a_record, 18, pm::expected_end, "garbage after a whole pass, cut",
+       first_pass + "\nxyz"},
+      {record_end::after_pass, 17, nullptr, "stopped after a pass", first_pass},
+      {record_end::inside_pass, 19, nullptr, "stopped in the next trace",
+       first_pass + "\n Iteration # 4\n Desired Output:   0.0"},
+  };
+  for (const bad_case& c : cases) {
+    const auto record = parse(c.text);
+    EXPECT_EQ(c.end, record->end) << c.what;
+    EXPECT_EQ(c.line, record->line) << c.what;
+    if (c.expected != nullptr) {
+      EXPECT_STREQ(c.expected, record->expected) << c.what;
+    }
+  }
+}
+
+}  // namespace
