@@ -19,7 +19,10 @@ int main(int argc, char** argv) {
   if (load_record(state) != 0) return exit_status::failure;
   const std::int16_t made = make_outputs(state);
   // Where a record cut short ends, once what could be made of it is out.
-  if (made == 0) report_record_end(state);
+  if (made == 0) {
+    std::fflush(stdout);  // the names of the files written come first
+    report_record_end(state);
+  }
   if (flush_standard_output() != 0 || made != 0) return exit_status::failure;
   return exit_status::success;
 }

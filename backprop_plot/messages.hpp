@@ -54,14 +54,16 @@ inline constexpr char expected_end_of_file[] = "the end of the file";
 inline constexpr char drew[] = "drew";
 inline constexpr char wrote[] = "wrote";
 inline constexpr char ends_inside_pass[] =
-    "%s: %s ends inside pass %zu at line %" PRId64 "; %s passes 1 to %zu\n";
-inline constexpr char ends_after_pass[] = "%s: %s ends after pass %zu at line %" PRId64
-                                          ", before the end of training; %s passes 1 to %zu\n";
+    "%s: %s ends inside pass %" PRId64 " at line %" PRId64 "; %s passes 1 to %" PRId64 "\n";
+inline constexpr char ends_after_pass[] =
+    "%s: %s ends after pass %" PRId64 " at line %" PRId64
+    ", before the end of training; %s passes 1 to %" PRId64 "\n";
 inline constexpr char ends_inside_weights[] =
-    "%s: %s ends inside the final weights at line %" PRId64 "; %s passes 1 to %zu, no weights\n";
+    "%s: %s ends inside the final weights at line %" PRId64 "; %s passes 1 to %" PRId64
+    ", no weights\n";
 inline constexpr char ends_inside_final[] =
-    "%s: %s ends inside the final responses at line %" PRId64
-    "; %s passes 1 to %zu and the final weights\n";
+    "%s: %s ends inside the final responses at line %" PRId64 "; %s passes 1 to %" PRId64
+    " and the final weights\n";
 inline constexpr char no_whole_pass[] =
     "%s: %s ends inside pass 1 at line %" PRId64 "; there is no whole pass to draw\n";
 

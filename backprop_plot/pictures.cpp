@@ -24,7 +24,7 @@ void write_run_end(std::FILE* script, const backprop_record& record) {
                                        : "training complete after %" PRId64 " iterations",
                  iterations);
   } else {
-    std::fprintf(script, "record cut short after pass %zu", record.passes.size());
+    std::fprintf(script, "record cut short after pass %" PRId64, record.pass_count);
   }
 }
 
@@ -46,7 +46,7 @@ void write_error_script(std::FILE* script, const backprop_record& record,
   std::fputs("$error << EOD\n", script);
   write_error_table(script, record);
   std::fputs("EOD\n", script);
-  std::fprintf(script, "set title \"Error of each pass: %zu passes, ", record.passes.size());
+  std::fprintf(script, "set title \"Error of each pass: %" PRId64 " passes, ", record.pass_count);
   write_run_end(script, record);
   std::fputs("\"\n", script);
   std::fputs(
@@ -72,7 +72,7 @@ void write_error_script(std::FILE* script, const backprop_record& record,
   }
   // On a character terminal each pattern's points are its number and the total's "*". In
   // a picture a few passes are drawn as points too, so that even one pass shows.
-  const char* style = record.passes.size() < 20 ? "linespoints pointtype 7 pointsize 0.6" : "lines";
+  const char* style = record.pass_count < 20 ? "linespoints pointtype 7 pointsize 0.6" : "lines";
   std::fputs("plot $error using 2:3 ", script);
   if (text)
     std::fputs("with points pointtype \"*\"", script);

@@ -26,6 +26,15 @@ class record_parser {
 
   void read() {
     record_ = {};
+    record_.stride = 1;
+    read_parts();
+    // The last pass is kept even off the stride, so that the curve ends where the run did.
+    if (last_pass_.pass > 0 && record_.passes.back().pass != last_pass_.pass)
+      record_.passes.push_back(last_pass_);
+  }
+
+ private:
+  void read_parts() {
     if (!advance(record_end::inside_pass)) {
       if (line_number_ == 0) record_.end = record_end::empty;
       return;
@@ -35,7 +44,22 @@ class record_parser {
     read_final_traces();
   }
 
- private:
+  // Keeps the pass if it is on the stride, first thinning the table when it is full.
+  void keep_pass(pass_row& row) {
+    row.pass = ++record_.pass_count;
+    last_pass_ = row;
+    std::vector<pass_row>& kept = record_.passes;
+    if ((row.pass - 1) % record_.stride != 0) return;
+    if (kept.size() == kept_passes) {
+      // Every other pass kept goes: passes 1, 1 + 2 * stride, ... stay.
+      for (std::size_t n = 0; 2 * n < kept.size(); ++n) kept[n] = kept[2 * n];
+      kept.resize((kept.size() + 1) / 2);
+      record_.stride *= 2;
+      if ((row.pass - 1) % record_.stride != 0) return;
+    }
+    kept.push_back(row);
+  }
+
   // The next line that is not blank becomes the current one. At the end of the file the
   // reading stops, the record ending in the part where.
   bool advance(record_end where) {
@@ -153,7 +177,7 @@ class record_parser {
       if (!accept(total, where, traces == 0 ? pm::expected_iteration : pm::expected_pass_total))
         return false;
       row.total = total.number(0);
-      record_.passes.push_back(row);
+      keep_pass(row);
 
       // Another pass, or the end of training.
       if (!advance(record_end::after_pass)) return false;
@@ -230,6 +254,8 @@ class record_parser {
   // The current line is the file's last and has no line end.
   bool last_ = false;
   std::int64_t line_number_ = 0;
+  // The latest whole pass, kept or not.
+  pass_row last_pass_ = {};
   // The first pass has been read, so pattern_count holds.
   bool pattern_count_known_ = false;
   // The iteration number of the latest trace of the training, 0 before the first.

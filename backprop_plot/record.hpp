@@ -1,16 +1,23 @@
-// The reading of a record written by backprop ("backprop.out"): every pass's errors, the
-// final weights and how the record ends. It is read line by line in one pass; only the
-// table of passes grows with its length.
+// The reading of a record written by backprop ("backprop.out"): the passes' errors, the
+// final weights and how the record ends. It is read line by line in one pass, in memory
+// that does not grow with its length: a run of more than 8192 passes keeps every
+// second, fourth, ... pass, evenly, and always its last.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
 
 #include "backprop/state.hpp"
 
+// The most passes kept; more are thinned to every other one kept.
+inline constexpr std::size_t kept_passes = 8192;
+
 // One whole pass as its report gives it.
 struct pass_row {
+  // The pass's number, from 1.
+  std::int64_t pass;
   // The iteration number of the pass's last presentation, >= 1.
   std::int64_t iteration;
   // Total error of the pass, >= 0.
@@ -22,7 +29,7 @@ struct pass_row {
 // How the reading ended.
 enum class record_end {
   complete,        // training ended, the weights and the final responses are whole
-  inside_pass,     // the record stops inside pass passes.size() + 1
+  inside_pass,     // the record stops inside pass pass_count + 1
   after_pass,      // the record stops after the report of its last pass
   inside_weights,  // the record stops in the end message or the weight listings
   inside_final,    // the record stops in the final responses, after whole weights
@@ -34,8 +41,13 @@ enum class record_end {
 struct backprop_record {
   // Patterns of the training set, 1..10: the presentations of the first pass.
   std::int16_t pattern_count;
-  // Every whole pass, in order.
+  // The whole passes read.
+  std::int64_t pass_count;
+  // The passes kept, in order: all of them up to 8192; beyond, every stride-th from the
+  // first, and the last. Empty only when pass_count is 0.
   std::vector<pass_row> passes;
+  // The distance between the passes kept, a power of 2.
+  std::int64_t stride;
   // True when the training ended with an error in learning rather than complete.
   bool learning_error;
   // True once both weight listings have been read whole; the weights below are then set.

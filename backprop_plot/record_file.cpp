@@ -48,7 +48,7 @@ std::int16_t load_record(plot_state& state) {
       return -1;
     default: break;
   }
-  if (record.passes.empty()) {
+  if (record.pass_count == 0) {
     std::fprintf(stderr, pm::no_whole_pass, pm::name, name, record.line);
     return -1;
   }
@@ -59,7 +59,7 @@ void report_record_end(const plot_state& state) {
   const backprop_record& record = state.record;
   const char* name = state.record_name;
   const char* verb = state.output == output_kind::data ? pm::wrote : pm::drew;
-  const std::size_t passes = record.passes.size();
+  const std::int64_t passes = record.pass_count;
   switch (record.end) {
     case record_end::inside_pass:
       std::fprintf(stderr, pm::ends_inside_pass, pm::name, name, passes + 1, record.line, verb,

@@ -19,9 +19,8 @@ void write_error_table(std::FILE* file, const backprop_record& record) {
   std::fputs("pass\titeration\ttotal", file);
   for (int p = 0; p < record.pattern_count; ++p) std::fprintf(file, "\tpattern %d", p);
   std::fputc('\n', file);
-  std::size_t pass = 0;
   for (const pass_row& row : record.passes) {
-    std::fprintf(file, "%zu\t%" PRId64 "\t%.3f", ++pass, row.iteration, row.total);
+    std::fprintf(file, "%" PRId64 "\t%" PRId64 "\t%.3f", row.pass, row.iteration, row.total);
     for (int p = 0; p < record.pattern_count; ++p)
       std::fprintf(file, "\t%.3f", row.pattern_error[p]);
     std::fputc('\n', file);

@@ -6,8 +6,8 @@
 
 #include "backprop_plot/record.hpp"
 
-// "pass", "iteration", "total", "pattern 0" ... : one row a pass, the numbers as the
-// record gives them.
+// "pass", "iteration", "total", "pattern 0" ... : one row a pass kept, the numbers as
+// the record gives them.
 void write_error_table(std::FILE* file, const backprop_record& record);
 
 // "layer", "neurode", "input", "line", "column", "weight": one row a weight, the middle

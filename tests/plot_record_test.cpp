@@ -171,6 +171,28 @@ std::string trace(int k) {
          "\n Actual Output:    0.451   0.704   0.756   0.698   0.274   0.610   0.305   0.577  \n";
 }
 
+// A long run is kept in bounded memory: evenly thinned, with its first and last pass.
+TEST(Record, ARunOfManyPassesIsThinnedEvenlyToItsLastPass) {
+  constexpr int pass_count = 20000;
+  std::string text;
+  for (int k = 1; k <= pass_count; ++k)
+    text += trace(k) +
+            "\n Total error pattern 0:     3.813\n Total error this pass thru input file:   " +
+            std::to_string(k % 10) + ".000";
+  const auto record = parse(text);
+  EXPECT_EQ(record_end::after_pass, record->end);
+  EXPECT_EQ(pass_count, record->pass_count);
+  ASSERT_EQ(4, record->stride);  // 20000 passes need 5000 at every fourth
+  ASSERT_EQ(5001U, record->passes.size());
+  for (std::size_t n = 0; n < 5000; ++n) {
+    ASSERT_EQ(static_cast<std::int64_t>(1 + 4 * n), record->passes[n].pass) << n;
+    ASSERT_EQ(record->passes[n].pass, record->passes[n].iteration) << n;
+    ASSERT_EQ(static_cast<double>(record->passes[n].pass % 10), record->passes[n].total) << n;
+  }
+  EXPECT_EQ(pass_count, record->passes.back().pass);
+  EXPECT_EQ(pass_count, record->passes.back().iteration);
+}
+
 struct bad_case {
   record_end end;
   std::int64_t line;
@@ -203,8 +225,8 @@ TEST(Record, AFileThatIsNoRecordIsToldWithItsLineAndWhatBelongsThere) {
        replaced(run, " Total error pattern 2:     3.455\n", "")},
       {record_end::not_a_record, 42, pm::expected_pattern_error, "eleven patterns",
        eleven_traces + " Total error pattern 0:     3.813\n"},
-      {record_end::not_a_record, line_of(run, end_message), pm::expected_end_count,
-       "end count", replaced(run, end_message, "  TRAINING COMPLETE after 47 iterations")},
+      {record_end::not_a_record, line_of(run, end_message), pm::expected_end_count, "end count",
+       replaced(run, end_message, "  TRAINING COMPLETE after 47 iterations")},
       {record_end::not_a_record, line_of(run, "  Mid Neurode # 1"), pm::expected_weights,
        "neurodes out of order", replaced(run, "  Mid Neurode # 1", "  Mid Neurode # 2")},
       {record_end::not_a_record, line_of(run, "  Out Neurode # 0") + 1, pm::expected_weights,
