@@ -21,11 +21,11 @@ class line_match {
   // The next part of the line is what format writes, times times in a row.
   line_match& follow(const char* format, int times = 1);
   // Whether the line matched, up to its end.
-  match result() const;
+  [[nodiscard]] match result() const;
 
   // The integers and the numbers read, in the order of the line.
-  std::int64_t integer(int n) const { return integers_[n]; }
-  double number(int n) const { return numbers_[n]; }
+  [[nodiscard]] std::int64_t integer(int n) const { return integers_[n]; }
+  [[nodiscard]] double number(int n) const { return numbers_[n]; }
 
  private:
   void literal(char c);

@@ -2,6 +2,7 @@
 # Builds one program (adaline, outstar or backprop) and runs it in a fresh scratch folder
 # that holds the sample input files. The build is quiet: its output goes to
 # build-run/build.log, shown only when the build fails. Needs only cmake, make and g++.
+# With backprop, backprop-plot is built too, and the last line tells how to draw the run.
 set -eu
 if [ $# -ne 1 ] || ! [[ $1 =~ ^(adaline|outstar|backprop)$ ]]; then
   echo "usage: $0 adaline|outstar|backprop" >&2
@@ -13,7 +14,9 @@ cd "$root"
 mkdir -p build-run
 log=$root/build-run/build.log
 bash scripts/setup.sh run >"$log"
-if ! { cmake --preset run && cmake --build --preset run -j "$(nproc)" --target "$program"; } >>"$log" 2>&1; then
+targets=("$program")
+[ "$program" = backprop ] && targets+=(backprop-plot)
+if ! { cmake --preset run && cmake --build --preset run -j "$(nproc)" --target "${targets[@]}"; } >>"$log" 2>&1; then
   cat "$log" >&2
   echo "The build of $program failed; its log is $log" >&2
   exit 1
@@ -26,4 +29,7 @@ status=0
 "$root/build-run/bin/$program" || status=$?
 echo >&2
 echo "$program ended with status $status; its files are in $scratch" >&2
+if [ "$program" = backprop ]; then
+  echo "Draw the run with: cd $scratch && $root/build-run/bin/backprop-plot" >&2
+fi
 exit $status

@@ -30,7 +30,7 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 bin=$root/usr/bin
-for program in adaline outstar backprop; do
+for program in adaline outstar backprop backprop-plot; do
   [ "$("$bin/$program" --version | head -n 1)" = "$program (neurodes) 1.0.0" ] ||
     fail "$program --version: $("$bin/$program" --version 2>&1 | head -n 1)"
   zcat "$root/usr/share/man/man1/$program.1.gz" | groff -man -ww -z 2>&1 | grep . &&
@@ -44,6 +44,8 @@ printf '1\n' | "$bin/backprop" >console.txt
 status=$?
 [ $status -eq 0 ] && grep -q 'TRAINING COMPLETE after 2011 iterations' console.txt ||
   fail "installed backprop: status $status, $(tail -c 80 console.txt)"
+[ "$("$bin/backprop-plot")" = "$(printf 'backprop-error.png\nbackprop-weights.png')" ] ||
+  fail "installed backprop-plot did not draw the run"
 printf '1\n0\n0\n1\n-6\n-1\n0\n' | "$bin/outstar" >console.txt
 status=$?
 [ $status -eq 0 ] && grep -q 'Program complete.' console.txt && ! grep -q 'error in opening' console.txt ||

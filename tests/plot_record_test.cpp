@@ -54,37 +54,37 @@ std::int64_t line_of(const std::string& text, const std::string& needle) {
 
 struct match_case {
   match expected;
+  bool may_be_cut;  // the line is the file's last, without a line end
   const char* format;
   const char* line;
-  bool may_be_cut;
   double value;  // the number or integer read, where expected is yes
 };
 
 TEST(LineMatch, TakesNumbersOnlyInTheFormPrintfGivesThem) {
   const match_case cases[] = {
-      {match::yes, "%6.3f", " 0.451", false, 0.451},
-      {match::yes, "%6.3f", "-0.000", false, -0.0},
-      {match::yes, "%8.3f", "  -3.813", false, -3.813},
-      {match::yes, "%6.3f", "1234.567", false, 1234.567},  // wider than 6: no padding
-      {match::no, "%6.3f", " 1234.567", false, 0},
-      {match::no, "%6.3f", "  0.451", false, 0},  // padding beyond the width
-      {match::no, "%6.3f", "0.451", false, 0},    // padding missing
-      {match::no, "%6.3f", "00.451", false, 0},
-      {match::no, "%6.3f", " 0.4511", false, 0},
-      {match::no, "%6.3f", "  0.45", false, 0},
-      {match::cut, "%6.3f", "  0.45", true, 0},  // the last decimal may be cut off
-      {match::cut, "%6.3f", "   ", true, 0},
-      {match::no, "%6.3f", "   inf", false, 0},
-      {match::no, "%6.3f", "  -nan", false, 0},
-      {match::no, "%6.3f", " 1.5e3", false, 0},
-      {match::yes, " Iteration # %ld", " Iteration # 12", false, 12},
-      {match::cut, " Iteration # %ld", " Iteration # 12", true, 0},  // 12 of 123?
-      {match::cut, " Iteration # %ld", " Itera", true, 0},
-      {match::no, " Iteration # %ld", " Itera", false, 0},
-      {match::no, " Iteration # %ld", " Iteration # 12 ", false, 0},
-      {match::no, " Iteration # %ld", " Iteration # ", false, 0},
-      {match::no, " Iteration # %ld", " Iteration # 99999999999999999999", false, 0},
-      {match::yes, "\n  Out Neurode # %d \n", "  Out Neurode # 7 ", false, 7},
+      {match::yes, false, "%6.3f", " 0.451", 0.451},
+      {match::yes, false, "%6.3f", "-0.000", -0.0},
+      {match::yes, false, "%8.3f", "  -3.813", -3.813},
+      {match::yes, false, "%6.3f", "1234.567", 1234.567},  // wider than 6: no padding
+      {match::no, false, "%6.3f", " 1234.567", 0},
+      {match::no, false, "%6.3f", "  0.451", 0},  // padding beyond the width
+      {match::no, false, "%6.3f", "0.451", 0},    // padding missing
+      {match::no, false, "%6.3f", "00.451", 0},
+      {match::no, false, "%6.3f", " 0.4511", 0},
+      {match::no, false, "%6.3f", "  0.45", 0},
+      {match::cut, true, "%6.3f", "  0.45", 0},  // the last decimal may be cut off
+      {match::cut, true, "%6.3f", "   ", 0},
+      {match::no, false, "%6.3f", "   inf", 0},
+      {match::no, false, "%6.3f", "  -nan", 0},
+      {match::no, false, "%6.3f", " 1.5e3", 0},
+      {match::yes, false, " Iteration # %ld", " Iteration # 12", 12},
+      {match::cut, true, " Iteration # %ld", " Iteration # 12", 0},  // 12 of 123?
+      {match::cut, true, " Iteration # %ld", " Itera", 0},
+      {match::no, false, " Iteration # %ld", " Itera", 0},
+      {match::no, false, " Iteration # %ld", " Iteration # 12 ", 0},
+      {match::no, false, " Iteration # %ld", " Iteration # ", 0},
+      {match::no, false, " Iteration # %ld", " Iteration # 99999999999999999999", 0},
+      {match::yes, false, "\n  Out Neurode # %d \n", "  Out Neurode # 7 ", 7},
   };
   for (const match_case& c : cases) {
     line_match line(c.line, c.may_be_cut);
