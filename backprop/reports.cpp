@@ -1,81 +1,88 @@
-// The training reports. Where a line goes to both channels, the console comes first.
+// The training reports. Each record, report line and listing is assembled whole and then
+// handed to stdio; where a line goes to both channels, the console comes first.
 #include "backprop/reports.hpp"
 
-#include <cstdarg>
 #include <cstdio>
+#include <string_view>
 
 #include "backprop/messages.hpp"
+#include "common/report_text.hpp"
+
+namespace bm = backprop_messages;
 
 namespace {
 
-// One line to the console and then, with the same values, to "backprop.out".
-__attribute__((format(printf, 2, 3))) void write_to_both(const backprop_state& state,
-                                                         const char* format, ...) {
-  std::va_list to_console;
-  va_start(to_console, format);
-  std::va_list to_file;
-  va_copy(to_file, to_console);
-  std::vprintf(format, to_console);
-  std::vfprintf(state.out_file, format, to_file);
-  va_end(to_file);
-  va_end(to_console);
-}
-
-void write_outputs(std::FILE* file, const double (&outputs)[output_count]) {
-  for (const double output : outputs) std::fprintf(file, backprop_messages::output_value, output);
+void add_desired_outputs(report_text& text, const backprop_state& state, std::int16_t p) {
+  text.add(bm::desired_label);
+  for (const double output : state.desired_output[p]) text.add(bm::output_value, output);
 }
 
 }  // namespace
 
+void format_desired_outputs(backprop_state& state) {
+  for (std::int16_t p = 0; p < state.pattern_count; ++p) {
+    report_text desired;
+    add_desired_outputs(desired, state, p);
+    const std::string_view text = desired.text();
+    state.desired_length[p] = 0;
+    if (!desired.whole() || text.size() > sizeof state.desired_text[p]) continue;
+    text.copy(state.desired_text[p], text.size());
+    state.desired_length[p] = static_cast<std::uint8_t>(text.size());
+  }
+}
+
 void write_trace(const backprop_state& state, std::int16_t p) {
-  std::FILE* file = state.out_file;
-  std::fprintf(file, backprop_messages::iteration, state.iteration);
-  std::fputs(backprop_messages::desired_label, file);
-  write_outputs(file, state.desired_output[p]);
-  std::fputs(backprop_messages::actual_label, file);
-  write_outputs(file, state.actual_output);
-  std::fputs(backprop_messages::line_end, file);
+  report_text trace(state.out_file);
+  trace.add(bm::iteration, state.iteration);
+  if (state.desired_length[p] > 0)
+    trace.add_text({state.desired_text[p], state.desired_length[p]});
+  else
+    add_desired_outputs(trace, state, p);
+  trace.add(bm::actual_label);
+  for (const double output : state.actual_output) trace.add(bm::output_value, output);
+  trace.add(bm::line_end);
 }
 
 void write_pass_heading(const backprop_state& state) {
-  std::printf(backprop_messages::iteration, state.iteration);
+  report_text(stdout).add(bm::iteration, state.iteration);
 }
 
 void write_pattern_error(const backprop_state& state, std::int16_t p) {
-  write_to_both(state, backprop_messages::pattern_error, p, state.pattern_error[p]);
+  report_text(stdout, state.out_file).add(bm::pattern_error, p, state.pattern_error[p]);
 }
 
 void write_pass_total(const backprop_state& state, double total) {
-  write_to_both(state, backprop_messages::pass_total, total);
+  report_text(stdout, state.out_file).add(bm::pass_total, total);
 }
 
 void write_end_message(const backprop_state& state) {
+  report_text end(stdout, state.out_file);
   if (state.learn_state == -1)
-    write_to_both(state, backprop_messages::learning_error, state.learn_state, state.iteration);
+    end.add(bm::learning_error, state.learn_state, state.iteration);
   else
-    write_to_both(state, backprop_messages::training_complete, state.iteration);
-  std::fputs(backprop_messages::posting_weights, stdout);
+    end.add(bm::training_complete, state.iteration);
+  end.write_out();
+  std::fputs(bm::posting_weights, stdout);
 }
 
 void post_middle_weights(const backprop_state& state) {
-  std::FILE* file = state.out_file;
-  std::fputs(backprop_messages::middle_heading, file);
+  report_text listing(state.out_file);
+  listing.add(bm::middle_heading);
   for (int i = 0; i < middle_count; ++i) {
-    std::fprintf(file, backprop_messages::mid_neurode, i);
+    listing.add(bm::mid_neurode, i);
     for (int line = 0; line < line_count; ++line) {
-      std::fputs(backprop_messages::weight_line, file);
+      listing.add(bm::weight_line);
       for (int c = 0; c < line_length; ++c)
-        std::fprintf(file, backprop_messages::weight, state.mid_weights[i][line * line_length + c]);
+        listing.add(bm::weight, state.mid_weights[i][line * line_length + c]);
     }
   }
 }
 
 void post_output_weights(const backprop_state& state) {
-  std::FILE* file = state.out_file;
-  std::fputs(backprop_messages::output_heading, file);
+  report_text listing(state.out_file);
+  listing.add(bm::output_heading);
   for (int k = 0; k < output_count; ++k) {
-    std::fprintf(file, backprop_messages::out_neurode, k);
-    for (const double weight : state.out_weights[k])
-      std::fprintf(file, backprop_messages::weight, weight);
+    listing.add(bm::out_neurode, k);
+    for (const double weight : state.out_weights[k]) listing.add(bm::weight, weight);
   }
 }

@@ -6,6 +6,10 @@
 
 #include "backprop/state.hpp"
 
+// Once the training set is read: the desired-output part of each pattern's trace
+// records, into desired_text.
+void format_desired_outputs(backprop_state& state);
+
 // File: the iteration, the desired and the actual outputs of pattern p.
 void write_trace(const backprop_state& state, std::int16_t p);
 

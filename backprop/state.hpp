@@ -20,6 +20,11 @@ struct backprop_state {
   double inputs[max_patterns][input_count];
   // desired_output[p][k]: desired output of output neurode k, as read (any integer).
   double desired_output[max_patterns][output_count];
+  // desired_text[p]: the desired-output part of pattern p's trace records, exactly as
+  // printed, desired_length[p] bytes (at most 115: the outputs are 16-bit integers);
+  // formatted once the training set is read. A length of 0: formatted at each trace.
+  char desired_text[max_patterns][128];
+  std::uint8_t desired_length[max_patterns];
   // Patterns in use, 0..10 (a count of 0 or less reads none).
   std::int16_t pattern_count;
   // mid_weights[i][j]: from input j to middle neurode i; seeded in -0.25..0.25.
@@ -42,6 +47,8 @@ struct backprop_state {
   std::int16_t learn_state;
   // "backprop.out", open from the end of the reading of the training set to the end.
   std::FILE* out_file;
+  // The buffer of out_file: 64 KiB, so that a run makes few writes.
+  char out_buffer[1 << 16];
   // The stop signal (SIGINT, SIGTERM or SIGHUP) that ended training, or 0.
   int stop_signal;
   // Draws the initial weights; seeded by seed_network.

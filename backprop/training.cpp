@@ -82,13 +82,17 @@ training_end run_passes(backprop_state& state) {
 std::int16_t prepare_training(backprop_state& state) {
   seed_network(state);
   const std::int16_t status = read_training_set(state);
+  format_desired_outputs(state);
   state.iteration = 1;
   return status;
 }
 
 std::int16_t open_report_file(backprop_state& state) {
   state.out_file = std::fopen("backprop.out", "w");
-  if (state.out_file != nullptr) return 0;
+  if (state.out_file != nullptr) {
+    std::setvbuf(state.out_file, state.out_buffer, _IOFBF, sizeof state.out_buffer);
+    return 0;
+  }
   std::fputs(backprop_messages::error_opening_output, stdout);
   return -1;
 }

@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""backprop against backprop_printf (the same program with a printf call for every number
+of its reports), timed as whole processes, side by side: alternating runs of each on the
+same training set and seed, backprop.out written to a file on disk, the console sent to
+/dev/null. Prints the median times, their ratio and the cost per presentation.
+
+    python3 bench/compare_backprop.py BIN_DIR ALPHABET [SEED [RUNS]]
+"""
+import os
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def timed_run(program, folder, seed):
+    with open(os.devnull, "wb") as console:
+        start = time.perf_counter()
+        subprocess.run([program], input=seed, stdout=console, cwd=folder, check=True)
+        return time.perf_counter() - start
+
+
+def main():
+    bin_dir, alphabet = sys.argv[1], sys.argv[2]
+    seed = (sys.argv[3] if len(sys.argv) > 3 else "12").encode() + b"\n"
+    runs = int(sys.argv[4]) if len(sys.argv) > 4 else 20
+    programs = {name: os.path.join(bin_dir, name) for name in ("backprop", "backprop_printf")}
+    folder = tempfile.mkdtemp(prefix="neurodes-compare-", dir=os.getcwd())
+    with open(alphabet, "rb") as source, open(os.path.join(folder, "alphabet"), "wb") as copy:
+        copy.write(source.read())
+
+    # One run of each first: the two records must be the same bytes.
+    records = {}
+    for name, program in programs.items():
+        timed_run(program, folder, seed)
+        with open(os.path.join(folder, "backprop.out"), "rb") as record:
+            records[name] = record.read()
+    if records["backprop"] != records["backprop_printf"]:
+        sys.exit("the two programs wrote different records")
+    presentations = int(re.findall(rb"Iteration # (\d+)", records["backprop"])[-1]) - 1
+
+    times = {name: [] for name in programs}
+    for _ in range(runs):
+        for name, program in programs.items():
+            times[name].append(timed_run(program, folder, seed))
+    medians = {name: statistics.median(values) for name, values in times.items()}
+    for name, median in medians.items():
+        print(f"{name:16} median {median * 1e3:7.2f} ms of {runs} runs, "
+              f"{median / presentations * 1e6:5.2f} us a presentation")
+    print(f"{presentations} presentations, a record of {len(records['backprop'])} bytes; "
+          f"backprop / backprop_printf = {medians['backprop'] / medians['backprop_printf']:.3f}")
+    for name in ("alphabet", "backprop.out"):
+        os.remove(os.path.join(folder, name))
+    os.rmdir(folder)
+
+
+if __name__ == "__main__":
+    main()
