@@ -2,11 +2,13 @@
 """backprop against backprop_printf (the same program with a printf call for every number
 of its reports), timed as whole processes, side by side: alternating runs of each on the
 same training set and seed, backprop.out written to a file on disk, the console sent to
-/dev/null. Prints the median times, their ratio and the cost per presentation.
+/dev/null, or with --pty to a pseudo-terminal that is read to the end. Prints the median
+times, their ratio and the cost per presentation.
 
-    python3 bench/compare_backprop.py BIN_DIR ALPHABET [SEED [RUNS]]
+    python3 bench/compare_backprop.py [--pty] BIN_DIR ALPHABET [SEED [RUNS]]
 """
 import os
+import pty
 import re
 import statistics
 import subprocess
@@ -15,17 +17,39 @@ import tempfile
 import time
 
 
-def timed_run(program, folder, seed):
-    with open(os.devnull, "wb") as console:
-        start = time.perf_counter()
-        subprocess.run([program], input=seed, stdout=console, cwd=folder, check=True)
-        return time.perf_counter() - start
+def timed_run(program, folder, seed, on_pty=False):
+    if not on_pty:
+        with open(os.devnull, "wb") as console:
+            start = time.perf_counter()
+            subprocess.run([program], input=seed, stdout=console, cwd=folder, check=True)
+            return time.perf_counter() - start
+    reader, writer = pty.openpty()
+    start = time.perf_counter()
+    child = subprocess.Popen([program], stdin=subprocess.PIPE, stdout=writer, cwd=folder)
+    os.close(writer)
+    child.stdin.write(seed)
+    child.stdin.close()
+    try:
+        while os.read(reader, 65536):
+            pass
+    except OSError:  # EIO: the program has ended and closed the terminal
+        pass
+    child.wait()
+    elapsed = time.perf_counter() - start
+    os.close(reader)
+    if child.returncode != 0:
+        sys.exit(f"{program} ended with status {child.returncode}")
+    return elapsed
 
 
 def main():
-    bin_dir, alphabet = sys.argv[1], sys.argv[2]
-    seed = (sys.argv[3] if len(sys.argv) > 3 else "12").encode() + b"\n"
-    runs = int(sys.argv[4]) if len(sys.argv) > 4 else 20
+    arguments = sys.argv[1:]
+    on_pty = arguments[:1] == ["--pty"]
+    if on_pty:
+        arguments = arguments[1:]
+    bin_dir, alphabet = arguments[0], arguments[1]
+    seed = (arguments[2] if len(arguments) > 2 else "12").encode() + b"\n"
+    runs = int(arguments[3]) if len(arguments) > 3 else 20
     programs = {name: os.path.join(bin_dir, name) for name in ("backprop", "backprop_printf")}
     folder = tempfile.mkdtemp(prefix="neurodes-compare-", dir=os.getcwd())
     with open(alphabet, "rb") as source, open(os.path.join(folder, "alphabet"), "wb") as copy:
@@ -44,12 +68,14 @@ def main():
     times = {name: [] for name in programs}
     for _ in range(runs):
         for name, program in programs.items():
-            times[name].append(timed_run(program, folder, seed))
+            times[name].append(timed_run(program, folder, seed, on_pty))
     medians = {name: statistics.median(values) for name, values in times.items()}
     for name, median in medians.items():
         print(f"{name:16} median {median * 1e3:7.2f} ms of {runs} runs, "
               f"{median / presentations * 1e6:5.2f} us a presentation")
-    print(f"{presentations} presentations, a record of {len(records['backprop'])} bytes; "
+    console = "a pseudo-terminal" if on_pty else "/dev/null"
+    print(f"{presentations} presentations, a record of {len(records['backprop'])} bytes, "
+          f"the console on {console}; "
           f"backprop / backprop_printf = {medians['backprop'] / medians['backprop_printf']:.3f}")
     for name in ("alphabet", "backprop.out"):
         os.remove(os.path.join(folder, name))

@@ -10,8 +10,8 @@
 // Called first: any of descriptors 0, 1 and 2 that is closed is opened on /dev/null,
 // read-only, so that no file of the program lands on it and writes to it still fail;
 // SIGPIPE and SIGXFSZ are ignored, so that a failed write returns an error instead of
-// killing the program; standard output is unbuffered on a terminal and fully buffered
-// otherwise, standard error unbuffered.
+// killing the program; standard output is line-buffered on a terminal and fully
+// buffered otherwise, standard error unbuffered.
 void set_up_console();
 
 // Writes out standard output: 0, or -1 when this or any earlier write to it failed,

@@ -24,15 +24,16 @@ constexpr auto three_digits = [] {
 }();
 
 // Writes units / 10^P with its P decimals, padded to width. P is a constant, so every
-// division is a multiplication. The text is built from its end in a buffer of its own
-// and copied out in one move of a fixed 24 bytes (the caller's room allows it), of which
-// only its own length counts.
+// division is a multiplication. The text is built from its end in a buffer of its own,
+// behind 24 blanks, and copied out with its padding in one move of a fixed 24 bytes (the
+// caller's room allows it), of which only its own length counts.
 template <int P>
 char* write_units(char* out, std::uint64_t units, bool negative, int width) {
   constexpr std::uint64_t scale = P == 0 ? 1 : P == 1 ? 10 : P == 2 ? 100 : 1000;
   std::uint64_t whole = units / scale;
   std::uint64_t fraction = units % scale;
   char text[48];
+  std::memset(text, ' ', 24);  // the padding, for widths up to 24
   char* const end = text + 24;
   char* start = end;
   if constexpr (P == 3) {
@@ -47,9 +48,13 @@ char* write_units(char* out, std::uint64_t units, bool negative, int width) {
     whole /= 10;
   } while (whole != 0);
   if (negative) *--start = '-';
-  const auto length = static_cast<int>(end - start);
-  for (int pad = length; pad < width; ++pad) *out++ = ' ';
-  std::memcpy(out, start, 24);
+  auto length = static_cast<int>(end - start);
+  if (width > 24) {
+    for (int pad = length; pad < width; ++pad) *out++ = ' ';
+  } else if (length < width) {
+    length = width;
+  }
+  std::memcpy(out, end - length, 24);
   return out + length;
 }
 

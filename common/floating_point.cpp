@@ -2,7 +2,6 @@
 // operation is on finite values, and no division has a divisor that can be 0.
 #include "common/floating_point.hpp"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,7 +13,4 @@ void report_floating_point_error(const char* reason) {
   std::exit(exit_status::floating_point_error);  // exit writes out and closes every open stream
 }
 
-double checked(double value) {
-  if (!std::isfinite(value)) report_floating_point_error(common_messages::overflow);
-  return value;
-}
+void report_overflow() { report_floating_point_error(common_messages::overflow); }

@@ -44,8 +44,9 @@ void expect_as_snprintf(const std::vector<double>& values, const char* what,
         continue;
       if (++mismatches > 5) continue;
       ADD_FAILURE() << what << ": %" << c.width << "." << c.precision << "f of " << std::hexfloat
-                    << value << " gives \"" << std::string_view(actual, static_cast<std::size_t>(end - actual)) << "\", printf \""
-                    << expected << "\"";
+                    << value << " gives \""
+                    << std::string_view(actual, static_cast<std::size_t>(end - actual))
+                    << "\", printf \"" << expected << "\"";
     }
   }
   EXPECT_EQ(0, mismatches) << what;
