@@ -55,14 +55,17 @@ def main():
     with open(alphabet, "rb") as source, open(os.path.join(folder, "alphabet"), "wb") as copy:
         copy.write(source.read())
 
-    # One run of each first: the two records must be the same bytes.
-    records = {}
+    # One run of each first: the two consoles and records must be the same bytes.
+    records, consoles = {}, {}
     for name, program in programs.items():
-        timed_run(program, folder, seed)
+        consoles[name] = subprocess.run([program], input=seed, stdout=subprocess.PIPE,
+                                        cwd=folder, check=True).stdout
         with open(os.path.join(folder, "backprop.out"), "rb") as record:
             records[name] = record.read()
     if records["backprop"] != records["backprop_printf"]:
         sys.exit("the two programs wrote different records")
+    if consoles["backprop"] != consoles["backprop_printf"]:
+        sys.exit("the two programs printed different consoles")
     presentations = int(re.findall(rb"Iteration # (\d+)", records["backprop"])[-1]) - 1
 
     times = {name: [] for name in programs}

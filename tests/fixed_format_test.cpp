@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@
 #include "common/report_text.hpp"
 
 namespace {
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 struct conversion {
   int width;
@@ -99,8 +103,8 @@ TEST(FixedFormat, EveryExactTieAndBothNeighboursOfEveryBoundary) {
   for (int j = -20000; j < 20000; ++j) {
     const double boundary = (2.0 * j + 1.0) / 2000.0;
     boundaries.push_back(boundary);
-    boundaries.push_back(std::nextafter(boundary, -INFINITY));
-    boundaries.push_back(std::nextafter(boundary, INFINITY));
+    boundaries.push_back(std::nextafter(boundary, -inf));
+    boundaries.push_back(std::nextafter(boundary, inf));
   }
   expect_as_snprintf(boundaries, "x.xxx5 boundaries");
 }
@@ -127,14 +131,14 @@ TEST(FixedFormat, SignsExtremesAndWhatSnprintfFormats) {
                                       -std::nextafter(two_53, 0.0),
                                       two_53,
                                       -two_53,
-                                      std::nextafter(two_53, INFINITY),
+                                      std::nextafter(two_53, inf),
                                       1e15 + 0.5,
                                       DBL_MAX,
                                       -DBL_MAX,
-                                      INFINITY,
-                                      -INFINITY,
-                                      NAN,
-                                      -NAN,
+                                      inf,
+                                      -inf,
+                                      nan,
+                                      -nan,
                                       123456.7895,
                                       -32768.0,
                                       32767.0};
