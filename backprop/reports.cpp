@@ -14,7 +14,7 @@ namespace {
 
 void add_desired_outputs(report_text& text, const backprop_state& state, std::int16_t p) {
   text.add(bm::desired_label);
-  for (const double output : state.desired_output[p]) text.add(bm::output_value, output);
+  text.add_each(bm::output_value, state.desired_output[p]);
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ void write_trace(const backprop_state& state, std::int16_t p) {
   else
     add_desired_outputs(trace, state, p);
   trace.add(bm::actual_label);
-  for (const double output : state.actual_output) trace.add(bm::output_value, output);
+  trace.add_each(bm::output_value, state.actual_output);
   trace.add(bm::line_end);
 }
 

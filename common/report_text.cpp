@@ -75,6 +75,22 @@ const char* report_text::add_number(const char* conversion, double value) {
   return letter + 1;
 }
 
+void report_text::add_each(const char* format, const double* values, std::size_t count) {
+  const char* conversion = format;
+  while (*conversion != '%') ++conversion;
+  int width = 0;
+  int precision = 0;
+  const std::string_view before(format, static_cast<std::size_t>(conversion - format));
+  const std::string_view after(read_conversion(conversion, width, precision) + 1);
+  for (std::size_t n = 0; n < count; ++n) {
+    add_text(before);
+    make_room(fixed_max_length + 1 + static_cast<std::size_t>(width));
+    length_ = static_cast<std::size_t>(append_fixed(text_ + length_, values[n], width, precision) -
+                                       text_);
+    add_text(after);
+  }
+}
+
 const char* report_text::add_integer(const char* conversion, std::int64_t value) {
   int width = 0;
   int precision = 0;

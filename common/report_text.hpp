@@ -29,6 +29,14 @@ class report_text {
     return *this;
   }
 
+  // Appends what printf(format, value) prints for each of the values in turn: the same
+  // as add(format, value) for each, with the format read once.
+  template <std::size_t count>
+  report_text& add_each(const char* format, const double (&values)[count]) {
+    add_each(format, values, count);
+    return *this;
+  }
+
   // Appends text as it is.
   report_text& add_text(std::string_view text);
 
@@ -54,6 +62,7 @@ class report_text {
       return add_integer(conversion, static_cast<std::int64_t>(value));
   }
   const char* add_number(const char* conversion, double value);
+  void add_each(const char* format, const double* values, std::size_t count);
   const char* add_integer(const char* conversion, std::int64_t value);
   // Makes room for size more bytes, writing out what is there when it would not fit.
   void make_room(std::size_t size);
