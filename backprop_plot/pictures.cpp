@@ -8,10 +8,16 @@
 
 namespace {
 
-void write_start(std::FILE* script, const picture_terminal& terminal) {
+// The terminal, the output and the table as the datablock named block.
+void write_start(std::FILE* script, const picture_terminal& terminal, const char* block,
+                 void (*write_table)(std::FILE*, const backprop_record&),
+                 const backprop_record& record) {
   std::fprintf(script, "%s\n", terminal.setting);
   if (terminal.output != nullptr) std::fprintf(script, "set output \"%s\"\n", terminal.output);
   std::fputs("set datafile separator tab\nset datafile columnheaders\n", script);
+  std::fprintf(script, "%s << EOD\n", block);
+  write_table(script, record);
+  std::fputs("EOD\n", script);
 }
 
 // The end of the run as the record tells it, for the error curve's title.
@@ -42,10 +48,7 @@ bool all_errors_positive(const backprop_record& record) {
 
 void write_error_script(std::FILE* script, const backprop_record& record,
                         const picture_terminal& terminal) {
-  write_start(script, terminal);
-  std::fputs("$error << EOD\n", script);
-  write_error_table(script, record);
-  std::fputs("EOD\n", script);
+  write_start(script, terminal, "$error", write_error_table, record);
   std::fprintf(script, "set title \"Error of each pass: %" PRId64 " passes, ", record.pass_count);
   write_run_end(script, record);
   std::fputs("\"\n", script);
@@ -94,10 +97,7 @@ void write_error_script(std::FILE* script, const backprop_record& record,
 
 void write_weights_script(std::FILE* script, const backprop_record& record,
                           const picture_terminal& terminal) {
-  write_start(script, terminal);
-  std::fputs("$weights << EOD\n", script);
-  write_weight_table(script, record);
-  std::fputs("EOD\n", script);
+  write_start(script, terminal, "$weights", write_weight_table, record);
   std::fprintf(script, "middle = %.3f\noutput = %.3f\n", largest_middle_weight(record),
                largest_output_weight(record));
   std::fputs(
