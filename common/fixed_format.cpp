@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr std::uint64_t powers_of_ten[] = {1, 10, 100, 1000};
+
 // "000" to "999", three characters each: the decimals of a number in one copy.
 constexpr auto three_digits = [] {
   std::array<char, 3000> digits{};
@@ -29,7 +31,7 @@ constexpr auto three_digits = [] {
 // caller's room allows it), of which only its own length counts.
 template <int P>
 char* write_units(char* out, std::uint64_t units, bool negative, int width) {
-  constexpr std::uint64_t scale = P == 0 ? 1 : P == 1 ? 10 : P == 2 ? 100 : 1000;
+  constexpr std::uint64_t scale = powers_of_ten[P];
   std::uint64_t whole = units / scale;
   std::uint64_t fraction = units % scale;
   char text[48];
@@ -61,7 +63,6 @@ char* write_units(char* out, std::uint64_t units, bool negative, int width) {
 }  // namespace
 
 char* append_fixed(char* out, double value, int width, int precision) {
-  constexpr std::uint64_t powers_of_ten[] = {1, 10, 100, 1000};
   const auto bits = std::bit_cast<std::uint64_t>(value);
   const int biased_exponent = static_cast<int>((bits >> 52) & 0x7ff);
   // Exponent 1075 is 2^52 up to 2^53; beyond are larger numbers, infinities and NaNs.

@@ -1,6 +1,5 @@
-// Fixed-point text of a double exactly as printf's "%W.Pf" gives it, and a report line
-// assembled from printf formats in a buffer of its own, handed to stdio whole. Both
-// exist for speed: printf spends most of backprop's run turning numbers into text.
+// Fixed-point text of a double exactly as printf's "%W.Pf" gives it. It exists for speed:
+// printf spent most of backprop's run turning numbers into text.
 #pragma once
 
 #include <cstddef>

@@ -57,21 +57,23 @@ report_text& report_text::add_text(std::string_view text) {
 }
 
 const char* report_text::add_up_to_conversion(const char* format) {
-  // The literal pieces of a report are a few bytes: copied byte by byte.
-  for (; *format != '%' && *format != '\0'; ++format) {
-    if (length_ == capacity) write_out();
-    text_[length_++] = *format;
-  }
-  return format;
+  const char* end = format;
+  while (*end != '%' && *end != '\0') ++end;
+  add_text({format, static_cast<std::size_t>(end - format)});
+  return end;
+}
+
+void report_text::append_number(double value, int width, int precision) {
+  make_room(fixed_max_length + 1 + static_cast<std::size_t>(width));
+  length_ =
+      static_cast<std::size_t>(append_fixed(text_ + length_, value, width, precision) - text_);
 }
 
 const char* report_text::add_number(const char* conversion, double value) {
   int width = 0;
   int precision = 0;
   const char* letter = read_conversion(conversion, width, precision);
-  make_room(fixed_max_length + 1 + static_cast<std::size_t>(width));
-  length_ =
-      static_cast<std::size_t>(append_fixed(text_ + length_, value, width, precision) - text_);
+  append_number(value, width, precision);
   return letter + 1;
 }
 
@@ -84,9 +86,7 @@ void report_text::add_each(const char* format, const double* values, std::size_t
   const std::string_view after(read_conversion(conversion, width, precision) + 1);
   for (std::size_t n = 0; n < count; ++n) {
     add_text(before);
-    make_room(fixed_max_length + 1 + static_cast<std::size_t>(width));
-    length_ = static_cast<std::size_t>(append_fixed(text_ + length_, values[n], width, precision) -
-                                       text_);
+    append_number(values[n], width, precision);
     add_text(after);
   }
 }

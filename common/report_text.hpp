@@ -62,6 +62,8 @@ class report_text {
       return add_integer(conversion, static_cast<std::int64_t>(value));
   }
   const char* add_number(const char* conversion, double value);
+  // value as "%W.Pf" with the width and precision given.
+  void append_number(double value, int width, int precision);
   void add_each(const char* format, const double* values, std::size_t count);
   const char* add_integer(const char* conversion, std::int64_t value);
   // Makes room for size more bytes, writing out what is there when it would not fit.
