@@ -5,8 +5,6 @@
 #include <cstring>
 
 #include "backprop_plot/messages.hpp"
-#include "common/exit_status.hpp"
-#include "common/messages.hpp"
 #include "common/options.hpp"
 
 namespace {
@@ -40,8 +38,7 @@ std::optional<int> read_options(int argc, char** argv, plot_state& state) {
       if (!output) return report_usage_error(argument, texts);
       if (output_chosen && *output != state.output) {
         std::fprintf(stderr, plot_messages::one_output_only, texts.name);
-        std::fprintf(stderr, common_messages::try_help, texts.name);
-        return exit_status::usage_error;
+        return end_usage_error(texts);
       }
       state.output = *output;
       output_chosen = true;

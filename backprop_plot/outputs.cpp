@@ -21,29 +21,24 @@ namespace {
 
 using script_writer = void (*)(std::FILE*, const backprop_record&, const picture_terminal&);
 
-// One picture file, drawn by gnuplot for the terminal setting.
-std::int16_t make_picture(const backprop_record& record, const std::string& name,
-                          const char* setting, script_writer write) {
+// One picture file of the size given ("1200,750"), drawn by gnuplot.
+std::int16_t make_picture(const backprop_record& record, const char* picture, bool svg,
+                          const char* size, script_writer write) {
+  const std::string name = std::string(picture) + (svg ? pm::svg : pm::png);
+  const std::string setting =
+      svg ? std::string("set terminal svg size ") + size + " font \"sans,13\" background \"white\""
+          : std::string("set terminal pngcairo size ") + size + " font \"sans,11\"";
   return make_output_file(name.c_str(), [&](const char* path) {
     return run_gnuplot(name.c_str(), stdout, [&](std::FILE* script) {
-      write(script, record, {setting, path, false});
+      write(script, record, {setting.c_str(), path, false});
     });
   });
 }
 
 std::int16_t make_picture_files(const backprop_record& record, bool svg) {
-  const char* extension = svg ? pm::svg : pm::png;
-  const char* setting = svg ? "set terminal svg size 1200,750 font \"sans,13\" background \"white\""
-                            : "set terminal pngcairo size 1200,750 font \"sans,11\"";
-  const char* weights_setting =
-      svg ? "set terminal svg size 1500,640 font \"sans,13\" background \"white\""
-          : "set terminal pngcairo size 1500,640 font \"sans,11\"";
-  if (make_picture(record, std::string(pm::error_picture) + extension, setting,
-                   write_error_script) != 0)
-    return -1;
+  if (make_picture(record, pm::error_picture, svg, "1200,750", write_error_script) != 0) return -1;
   if (!record.weights_posted) return 0;
-  return make_picture(record, std::string(pm::weights_picture) + extension, weights_setting,
-                      write_weights_script);
+  return make_picture(record, pm::weights_picture, svg, "1500,640", write_weights_script);
 }
 
 // Columns and lines of the terminal: the window's on standard output, else COLUMNS and

@@ -35,6 +35,10 @@ int report_usage_error(const char* argument, const program_texts& texts) {
   std::fprintf(stderr,
                option ? common_messages::unrecognized_option : common_messages::unexpected_argument,
                texts.name, argument);
+  return end_usage_error(texts);
+}
+
+int end_usage_error(const program_texts& texts) {
   std::fprintf(stderr, common_messages::try_help, texts.name);
   return exit_status::usage_error;
 }

@@ -23,3 +23,7 @@ std::optional<int> answer_help_or_version(const char* argument, const program_te
 // The usage error for an argument the program does not take: two lines on standard
 // error; the result is exit status 2.
 int report_usage_error(const char* argument, const program_texts& texts);
+
+// The end of every usage error, after its own line: "Try 'PROGRAM --help' ..." on standard
+// error; the result is exit status 2.
+int end_usage_error(const program_texts& texts);
