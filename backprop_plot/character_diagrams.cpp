@@ -5,41 +5,63 @@
 #include <cmath>
 
 #include "backprop_plot/messages.hpp"
+#include "backprop_plot/pattern_names.hpp"
 #include "backprop_plot/tables.hpp"
+#include "backprop_plot/text.hpp"
+
+namespace pm = plot_messages;
 
 namespace {
 
-void write_cell(std::FILE* out, double weight, double largest) {
+void append_cell(std::string& text, double weight, double largest) {
   if (weight == 0.0) {
-    std::fputs("   ", out);
+    text += "   ";
     return;
   }
   const double quarters = std::ceil(4.0 * std::fabs(weight) / largest);
   const int glyph = quarters < 1.0 ? 0 : quarters > 4.0 ? 3 : static_cast<int>(quarters) - 1;
-  std::fprintf(out, " %c%c", weight > 0.0 ? '+' : '-', ".oO@"[glyph]);
+  append_format(text, " %c%c", weight > 0.0 ? '+' : '-', ".oO@"[glyph]);
 }
 
 }  // namespace
 
-void write_character_diagrams(std::FILE* out, const backprop_record& record) {
+std::string weight_diagrams(const backprop_record& record) {
   const double middle = largest_middle_weight(record);
   const double output = largest_output_weight(record);
-  std::fputs(plot_messages::diagrams_key, out);
-  std::fprintf(out, plot_messages::middle_diagrams, middle);
-  for (int i = 0; i < middle_count; ++i) std::fprintf(out, plot_messages::middle_neurode, i);
-  std::fputc('\n', out);
+  std::string text = pm::diagrams_key;
+  append_format(text, pm::middle_diagrams, middle);
+  for (int i = 0; i < middle_count; ++i) append_format(text, pm::middle_neurode, i);
+  text += '\n';
   for (int line = 0; line < line_count; ++line) {
     for (int i = 0; i < middle_count; ++i) {
       for (int c = 0; c < line_length; ++c)
-        write_cell(out, record.mid_weights[i][line * line_length + c], middle);
-      std::fputs(plot_messages::grid_gap, out);
+        append_cell(text, record.mid_weights[i][line * line_length + c], middle);
+      text += pm::grid_gap;
     }
-    std::fputc('\n', out);
+    text += '\n';
   }
-  std::fprintf(out, plot_messages::output_diagram, output);
+  append_format(text, pm::output_diagram, output);
   for (int k = 0; k < output_count; ++k) {
-    std::fprintf(out, plot_messages::output_neurode, k);
-    for (int i = 0; i < middle_count; ++i) write_cell(out, record.out_weights[k][i], output);
-    std::fputc('\n', out);
+    append_format(text, pm::output_neurode, k);
+    for (int i = 0; i < middle_count; ++i) append_cell(text, record.out_weights[k][i], output);
+    text += '\n';
   }
+  return text;
+}
+
+std::string response_rows(const backprop_record& record) {
+  std::string text = pm::responses_key;
+  for (int p = 0; p < record.pattern_count; ++p) {
+    append_format(text, pm::response_name, pattern_name(record, p).c_str());
+    for (const double bit : record.desired_output[p]) {
+      if (bit == 0.0 || bit == 1.0)
+        append_format(text, pm::desired_bit, bit);
+      else
+        text += pm::desired_not_a_bit;
+    }
+    text += pm::final_outputs_gap;
+    for (const double output : record.final_output[p]) append_format(text, pm::final_output, output);
+    text += pm::response_end;
+  }
+  return text;
 }

@@ -1,10 +1,14 @@
-// The final weights as character diagrams for the terminal: a weight a cell of two
-// characters, its sign and a glyph for its size relative to the layer's largest.
+// The final weights and responses as characters for the terminal: a weight a cell of
+// its sign and a glyph for its size relative to the layer's largest; a response a row of
+// the desired bits and the final outputs.
 #pragma once
 
-#include <cstdio>
+#include <string>
 
 #include "backprop_plot/record.hpp"
 
 // The record's weights must be posted. 78 characters wide.
-void write_character_diagrams(std::FILE* out, const backprop_record& record);
+std::string weight_diagrams(const backprop_record& record);
+
+// The record's responses must be posted. 70 characters wide.
+std::string response_rows(const backprop_record& record);

@@ -1,14 +1,12 @@
-// gnuplot as a child process: the script is written to its standard input; its standard
-// error is the program's own.
+// gnuplot as a child process: it reads the script from a memory file and prints the
+// picture on its standard output, a pipe, whose bytes the program takes whole; gnuplot
+// never writes a file. Its standard error is the program's own.
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
-#include <functional>
+#include <string>
 
-// Runs gnuplot on the script that write(script) writes; 0 when gnuplot ends with status
-// 0, else -1 after one line on standard error that names drawing (or, when gnuplot is
-// not installed, the package to install). What gnuplot prints (a picture for a character
-// terminal) goes to text, without the form feed it puts before each page.
-std::int16_t run_gnuplot(const char* drawing, std::FILE* text,
-                         const std::function<void(std::FILE* script)>& write);
+// Runs gnuplot on script, with what it prints into printed; 0 when gnuplot ends with
+// status 0, else -1 after one line on standard error, "backprop-plot: DRAWING: REASON"
+// (or, when gnuplot is not installed, the package to install).
+std::int16_t run_gnuplot(const char* drawing, const std::string& script, std::string& printed);

@@ -1,11 +1,13 @@
 // backprop-plot: pictures of a backprop run from its record, "backprop.out": the error
-// of every pass, and the final weights as Hinton diagrams; drawn by gnuplot.
+// of every pass, the final weights as Hinton diagrams and the final responses; drawn by
+// gnuplot.
 #include <cstdio>
 
 #include "backprop_plot/options.hpp"
 #include "backprop_plot/outputs.hpp"
 #include "backprop_plot/record_file.hpp"
 #include "backprop_plot/state.hpp"
+#include "backprop_plot/stop_signals.hpp"
 #include "common/console.hpp"
 #include "common/exit_status.hpp"
 
@@ -17,6 +19,7 @@ int main(int argc, char** argv) {
   // The whole record is read before any file is made: a file that is no record leaves
   // nothing behind.
   if (load_record(state) != 0) return exit_status::failure;
+  catch_stop_signals();
   const std::int16_t made = make_outputs(state);
   // Where a record cut short ends, once what could be made of it is out.
   if (made == 0) {

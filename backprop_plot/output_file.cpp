@@ -1,5 +1,5 @@
-// The output files. The temporary name is hidden (".NAME.XXXXXX") and the file gets the
-// permissions that the umask gives a new file, as if it had been created by name.
+// The output files. A temporary file gets the permissions that the umask gives a new
+// file, as if it had been created by its name.
 #include "backprop_plot/output_file.hpp"
 
 #include <sys/stat.h>
@@ -9,58 +9,79 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
+#include "backprop_plot/descriptors.hpp"
 #include "backprop_plot/messages.hpp"
+#include "backprop_plot/stop_signals.hpp"
+
+namespace pm = plot_messages;
 
 namespace {
 
-void report_write_error(const char* name) {
-  std::fprintf(stderr, plot_messages::cannot_write, plot_messages::name, name,
-               std::strerror(errno));
+std::int16_t report_failure(const std::string& name, int error) {
+  std::fprintf(stderr, pm::file_failed, pm::name, name.c_str(), std::strerror(error));
+  return -1;
+}
+
+void remove_temporary(const staged_file& file) {
+  const held_stop_signals held;
+  unlink(file.temporary.c_str());
+  forget_temporary(file.temporary.c_str());
+}
+
+// A new temporary file for file.name, watched; its descriptor, or -1 with errno set.
+int create_temporary(staged_file& file) {
+  file.temporary = "." + file.name + ".XXXXXX";
+  const held_stop_signals held;
+  const int fd = mkstemp(file.temporary.data());
+  if (fd != -1) watch_temporary(file.temporary.c_str());
+  return fd;
 }
 
 }  // namespace
 
-std::int16_t make_output_file(const char* name,
-                              const std::function<std::int16_t(const char* path)>& make) {
-  std::string path = std::string(".") + name + ".XXXXXX";
-  const int fd = mkstemp(path.data());
-  if (fd == -1) {
-    report_write_error(name);
-    return -1;
-  }
+std::int16_t stage_file(std::vector<staged_file>& staged, const char* name,
+                        const std::string& bytes) {
+  staged_file file = {name, ""};
+  const int fd = create_temporary(file);
+  if (fd == -1) return report_failure(file.name, errno);
   const mode_t mask = umask(0);
   umask(mask);
-  fchmod(fd, 0666 & ~mask);
-  close(fd);
-  if (make(path.c_str()) != 0) {
-    unlink(path.c_str());
-    return -1;
+  int error = 0;
+  if (fchmod(fd, 0666 & ~mask) != 0 || write_all(fd, bytes) != 0) error = errno;
+  if (close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) {
+    remove_temporary(file);
+    return report_failure(file.name, error);
   }
-  if (std::rename(path.c_str(), name) != 0) {
-    report_write_error(name);
-    unlink(path.c_str());
-    return -1;
-  }
-  std::printf(plot_messages::written, name);
+  staged.push_back(file);
   return 0;
 }
 
-std::int16_t write_output_file(const char* name,
-                               const std::function<void(std::FILE* file)>& write) {
-  return make_output_file(name, [&](const char* path) -> std::int16_t {
-    std::FILE* file = std::fopen(path, "w");
-    if (file == nullptr) {
-      report_write_error(name);
-      return -1;
+std::int16_t commit_files(std::vector<staged_file>& staged) {
+  for (std::size_t n = 0; n < staged.size(); ++n) {
+    const staged_file file = staged[n];
+    const held_stop_signals held;
+    if (std::rename(file.temporary.c_str(), file.name.c_str()) != 0) {
+      const int error = errno;
+      staged.erase(staged.begin(), staged.begin() + static_cast<std::ptrdiff_t>(n));
+      discard_files(staged);
+      return report_failure(file.name, error);
     }
-    write(file);
-    const bool failed = std::ferror(file) != 0;
-    if (std::fclose(file) != 0 || failed) {
-      report_write_error(name);
-      return -1;
-    }
-    return 0;
-  });
+    forget_temporary(file.temporary.c_str());
+    std::printf(pm::written, file.name.c_str());
+  }
+  staged.clear();
+  return 0;
+}
+
+void discard_files(std::vector<staged_file>& staged) {
+  for (const staged_file& file : staged) remove_temporary(file);
+  staged.clear();
+}
+
+std::int16_t remove_stale_file(const char* name) {
+  if (unlink(name) == 0) return 1;
+  if (errno == ENOENT) return 0;
+  return report_failure(name, errno);
 }

@@ -1,18 +1,31 @@
-// Output files made whole or not at all: each is written under a temporary name in the
-// current folder and renamed to its own name only once it is complete, so a failure or
-// a stop never leaves a half-written picture or table under that name.
+// Output files made whole or not at all. Each file of a run is written under a hidden
+// temporary name in the current folder (".NAME.XXXXXX"), with checked writes and a
+// checked close; only once all of them are whole are they renamed to their names. A
+// failure or a stop signal thus leaves no file, whole or not, under an output name.
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
-#include <functional>
+#include <string>
+#include <vector>
 
-// make(path) writes the file at path, a new empty file, and returns 0, or -1 after
-// printing what failed. On 0 the file becomes name, which is then printed on standard
-// output; on -1 it is removed. The result is make's, or -1 when the temporary file
-// cannot be made or renamed (told on standard error).
-std::int16_t make_output_file(const char* name,
-                              const std::function<std::int16_t(const char* path)>& make);
+// A file of this run, whole under its temporary name.
+struct staged_file {
+  std::string name;       // "backprop-error.png"
+  std::string temporary;  // ".backprop-error.png.XXXXXX", filled in
+};
 
-// make_output_file with write(file) on the new file: every write is checked at the close.
-std::int16_t write_output_file(const char* name, const std::function<void(std::FILE* file)>& write);
+// Writes bytes to a new temporary file for name and adds it to staged: 0, or -1 after
+// "backprop-plot: NAME: REASON" on standard error, with nothing left behind.
+std::int16_t stage_file(std::vector<staged_file>& staged, const char* name,
+                        const std::string& bytes);
+
+// Renames each staged file to its name, printing the name on standard output: 0, or -1
+// after the failure was told, the files not yet renamed removed.
+std::int16_t commit_files(std::vector<staged_file>& staged);
+
+// Removes the staged files.
+void discard_files(std::vector<staged_file>& staged);
+
+// Removes the file name where there is one: 1 when one was removed, 0 when there was
+// none, -1 after the failure was told.
+std::int16_t remove_stale_file(const char* name);

@@ -1,4 +1,5 @@
-// The outputs. Each file is made whole under a temporary name first (output_file).
+// The outputs, one straight sequence each: the script, gnuplot, the check of what it
+// printed, the temporary file; and once every file is whole, the renames.
 #include "backprop_plot/outputs.hpp"
 
 #include <sys/ioctl.h>
@@ -19,26 +20,61 @@ namespace pm = plot_messages;
 
 namespace {
 
-using script_writer = void (*)(std::FILE*, const backprop_record&, const picture_terminal&);
-
-// One picture file of the size given ("1200,750"), drawn by gnuplot.
-std::int16_t make_picture(const backprop_record& record, const char* picture, bool svg,
-                          const char* size, script_writer write) {
-  const std::string name = std::string(picture) + (svg ? pm::svg : pm::png);
-  const std::string setting =
-      svg ? std::string("set terminal svg size ") + size + " font \"sans,13\" background \"white\""
-          : std::string("set terminal pngcairo size ") + size + " font \"sans,11\"";
-  return make_output_file(name.c_str(), [&](const char* path) {
-    return run_gnuplot(name.c_str(), stdout, [&](std::FILE* script) {
-      write(script, record, {setting.c_str(), path, false});
-    });
-  });
+// The output file of a picture in a format of files (png, svg or data).
+std::string file_name(picture_kind kind, output_kind format) {
+  const char* extension = format == output_kind::svg ? pm::svg
+                          : format == output_kind::data ? pm::table
+                                                        : pm::png;
+  return std::string(picture_file_name(kind)) + extension;
 }
 
-std::int16_t make_picture_files(const backprop_record& record, bool svg) {
-  if (make_picture(record, pm::error_picture, svg, "1200,750", write_error_script) != 0) return -1;
-  if (!record.weights_posted) return 0;
-  return make_picture(record, pm::weights_picture, svg, "1500,640", write_weights_script);
+std::string table_of(const backprop_record& record, picture_kind kind) {
+  switch (kind) {
+    case picture_kind::error: return error_table(record);
+    case picture_kind::weights: return weight_table(record);
+    case picture_kind::responses: return response_table(record);
+  }
+  return {};
+}
+
+std::int16_t stage_picture(std::vector<staged_file>& staged, const backprop_record& record,
+                           picture_kind kind, output_kind format) {
+  const std::string name = file_name(kind, format);
+  std::string bytes;
+  if (run_gnuplot(name.c_str(), picture_script(record, kind, {format, 0, 0}), bytes) != 0)
+    return -1;
+  if (const char* fault = picture_fault(bytes, format)) {
+    std::fprintf(stderr, pm::file_failed, pm::name, name.c_str(), fault);
+    return -1;
+  }
+  if (format == output_kind::svg) set_svg_title(bytes, picture_title(record, kind));
+  return stage_file(staged, name.c_str(), bytes);
+}
+
+std::int16_t make_files(plot_state& state) {
+  const backprop_record& record = state.record;
+  std::vector<staged_file> staged;
+  for (const picture_kind kind : picture_kinds) {
+    if (!record_holds(record, kind)) continue;
+    const std::int16_t status =
+        state.output == output_kind::data
+            ? stage_file(staged, file_name(kind, state.output).c_str(), table_of(record, kind))
+            : stage_picture(staged, record, kind, state.output);
+    if (status != 0) {
+      discard_files(staged);
+      return -1;
+    }
+  }
+  if (commit_files(staged) != 0) return -1;
+  // No file of the kind is left beside these that shows an earlier record.
+  for (const picture_kind kind : picture_kinds) {
+    if (record_holds(record, kind)) continue;
+    const std::string name = file_name(kind, state.output);
+    const std::int16_t removed = remove_stale_file(name.c_str());
+    if (removed < 0) return -1;
+    if (removed == 1) state.removed.push_back(name);
+  }
+  return 0;
 }
 
 // Columns and lines of the terminal: the window's on standard output, else COLUMNS and
@@ -58,38 +94,26 @@ void terminal_size(int& columns, int& lines) {
   lines = lines < 15 ? 15 : lines > 1000 ? 1000 : lines;
 }
 
+// The whole text is made before any of it is written: a failure prints nothing.
 std::int16_t draw_in_terminal(const backprop_record& record) {
-  int columns = 0;
-  int lines = 0;
-  terminal_size(columns, lines);
-  // One line is left for the prompt that follows.
-  const std::string setting =
-      "set terminal dumb size " + std::to_string(columns) + "," + std::to_string(lines - 1);
-  if (run_gnuplot(pm::terminal_picture, stdout, [&](std::FILE* script) {
-        write_error_script(script, record, {setting.c_str(), nullptr, true});
-      }) != 0)
+  picture_target target = {output_kind::terminal, 0, 0};
+  terminal_size(target.columns, target.lines);
+  std::string curve;
+  if (run_gnuplot(pm::terminal_picture, picture_script(record, picture_kind::error, target),
+                  curve) != 0)
     return -1;
-  if (record.weights_posted) write_character_diagrams(stdout, record);
+  std::string text;
+  for (const char c : curve)
+    if (c != '\f') text += c;  // gnuplot puts a form feed before each page
+  if (record.weights_posted) text += weight_diagrams(record);
+  if (record.responses_posted) text += response_rows(record);
+  std::fwrite(text.data(), 1, text.size(), stdout);
   return 0;
-}
-
-std::int16_t write_tables(const backprop_record& record) {
-  if (write_output_file(pm::error_table,
-                        [&](std::FILE* file) { write_error_table(file, record); }) != 0)
-    return -1;
-  if (!record.weights_posted) return 0;
-  return write_output_file(pm::weights_table,
-                           [&](std::FILE* file) { write_weight_table(file, record); });
 }
 
 }  // namespace
 
-std::int16_t make_outputs(const plot_state& state) {
-  switch (state.output) {
-    case output_kind::png: return make_picture_files(state.record, false);
-    case output_kind::svg: return make_picture_files(state.record, true);
-    case output_kind::terminal: return draw_in_terminal(state.record);
-    case output_kind::data: return write_tables(state.record);
-  }
-  return -1;
+std::int16_t make_outputs(plot_state& state) {
+  if (state.output == output_kind::terminal) return draw_in_terminal(state.record);
+  return make_files(state);
 }

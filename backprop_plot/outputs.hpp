@@ -1,10 +1,13 @@
-// What backprop-plot makes of a record: the two pictures as PNG or SVG files, both drawn
-// on the terminal, or the two tables. The weights are skipped when the record has none.
+// What backprop-plot makes of a record: the pictures as PNG or SVG files, all of them
+// drawn on the terminal, or the tables. Each is made only where the record holds what it
+// shows.
 #pragma once
 
 #include <cstdint>
 
 #include "backprop_plot/state.hpp"
 
-// 0 when everything asked for was made, else -1 after the failure was told.
-std::int16_t make_outputs(const plot_state& state);
+// 0 when everything asked for was made, else -1 after the failure was told, with no
+// output file changed. The files of the chosen kind that the record cannot give are
+// removed, and named in state.removed.
+std::int16_t make_outputs(plot_state& state);

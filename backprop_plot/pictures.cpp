@@ -1,37 +1,89 @@
-// The scripts. The data go in as datablocks of the tables' text; the only names in a
-// script are the program's own output names, never anything read or typed.
+// The pictures' scripts. The data go in as datablocks of the tables' text; every text
+// drawn is quoted by gnuplot_string and drawn as it stands (no enhanced-text markup).
 #include "backprop_plot/pictures.hpp"
 
 #include <cinttypes>
+#include <cstring>
+#include <iterator>
 
+#include "backprop/training.hpp"
+#include "backprop_plot/messages.hpp"
+#include "backprop_plot/pattern_names.hpp"
 #include "backprop_plot/tables.hpp"
+#include "backprop_plot/text.hpp"
+
+namespace pm = plot_messages;
 
 namespace {
 
-// The terminal, the output and the table as the datablock named block.
-void write_start(std::FILE* script, const picture_terminal& terminal, const char* block,
-                 void (*write_table)(std::FILE*, const backprop_record&),
-                 const backprop_record& record) {
-  std::fprintf(script, "%s\n", terminal.setting);
-  if (terminal.output != nullptr) std::fprintf(script, "set output \"%s\"\n", terminal.output);
-  std::fputs("set datafile separator tab\nset datafile columnheaders\n", script);
-  std::fprintf(script, "%s << EOD\n", block);
-  write_table(script, record);
-  std::fputs("EOD\n", script);
+// The size of each picture in pixels.
+struct picture_size {
+  int width;
+  int height;
+};
+constexpr picture_size sizes[] = {{1200, 800}, {1500, 640}, {1200, 800}};
+
+// gnuplot's name for the SVG picture, which it also makes its title; set_svg_title puts
+// the picture's title in its place.
+constexpr char svg_name[] = "backprop_plot";
+
+// Ten colours told apart easily, one a pattern: none is the total's black or near the
+// bounds' red.
+constexpr const char* pattern_colours[max_patterns] = {
+    "#1f77b4", "#ff7f0e", "#2ca02c", "#9467bd", "#8c564b",
+    "#e377c2", "#7f7f7f", "#bcbd22", "#17becf", "#000080"};
+constexpr char bound_colour[] = "#e00000";
+
+// The picture's size by its kind.
+const picture_size& size_of(picture_kind kind) { return sizes[static_cast<int>(kind)]; }
+
+// text as a gnuplot string in double quotes.
+std::string gnuplot_string(const std::string& text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '\n') {
+      quoted += "\\n";
+    } else {
+      if (c == '"' || c == '\\') quoted += '\\';
+      quoted += c;
+    }
+  }
+  return quoted + "\"";
 }
 
-// The end of the run as the record tells it, for the error curve's title.
-void write_run_end(std::FILE* script, const backprop_record& record) {
-  const std::int64_t iterations = record.passes.back().iteration + 1;
-  if (record.end == record_end::complete || record.end == record_end::inside_final ||
-      record.end == record_end::inside_weights) {
-    std::fprintf(script,
-                 record.learning_error ? "error in learning after %" PRId64 " iterations"
-                                       : "training complete after %" PRId64 " iterations",
-                 iterations);
-  } else {
-    std::fprintf(script, "record cut short after pass %" PRId64, record.pass_count);
+std::string formatted(const char* format, double value) {
+  std::string text;
+  append_format(text, format, value);
+  return text;
+}
+
+// The terminal, and the table as the datablock named block.
+std::string script_start(picture_kind kind, const picture_target& target, const char* block,
+                         const std::string& table) {
+  std::string script;
+  const picture_size& size = size_of(kind);
+  switch (target.format) {
+    case output_kind::svg:
+      append_format(script,
+                    "set terminal svg size %d,%d font \"sans,13\" background \"white\" "
+                    "noenhanced name \"%s\"\n",
+                    size.width, size.height, svg_name);
+      break;
+    case output_kind::terminal:
+      // One line is left for the prompt that follows.
+      append_format(script, "set terminal dumb size %d,%d noenhanced\n", target.columns,
+                    target.lines - 1);
+      break;
+    default:
+      append_format(script, "set terminal pngcairo size %d,%d font \"sans,11\" noenhanced\n",
+                    size.width, size.height);
+      break;
   }
+  script += "set datafile separator tab\nset datafile columnheaders\n";
+  append_format(script, "%s << EOD\n", block);
+  script += table;
+  script += "EOD\n";
+  return script;
 }
 
 // Whether every error is above 0, so that a logarithmic axis can show them all.
@@ -44,89 +96,234 @@ bool all_errors_positive(const backprop_record& record) {
   return true;
 }
 
-}  // namespace
-
-void write_error_script(std::FILE* script, const backprop_record& record,
-                        const picture_terminal& terminal) {
-  write_start(script, terminal, "$error", write_error_table, record);
-  std::fprintf(script, "set title \"Error of each pass: %" PRId64 " passes, ", record.pass_count);
-  write_run_end(script, record);
-  std::fputs("\"\n", script);
-  std::fputs(
-      "set xlabel \"iteration (the last presentation of the pass)\"\n"
-      "set ylabel \"error (sum of |desired - actual| over the 8 outputs)\"\n"
-      "set key autotitle columnheader\n",
-      script);
-  std::fprintf(script, "set xrange [0:%" PRId64 "]\n",
-               record.passes.back().iteration > 0 ? record.passes.back().iteration : 1);
-  // The errors fall by orders of magnitude, so a logarithmic axis where it can show them.
-  if (all_errors_positive(record)) std::fputs("set logscale y\n", script);
-  const bool text = terminal.text;
-  if (text) {
-    std::fputs("set key below horizontal\nset ylabel \"error\" norotate\n", script);
-  } else {
-    std::fputs(
-        "set grid\n"
-        "set key outside right top\n"
-        "# Ten colours told apart easily, one a pattern, none of them the total's black.\n"
-        "colours = \"#1f77b4 #ff7f0e #2ca02c #d62728 #9467bd #8c564b #e377c2 #7f7f7f #bcbd22 "
-        "#17becf\"\n",
-        script);
+// A step between the iteration ticks: a whole 1, 2 or 5 times a power of 10, so that
+// about 5 to 10 ticks cover 0 to last.
+std::int64_t iteration_step(std::int64_t last) {
+  std::int64_t step = 1;
+  for (;;) {
+    for (const std::int64_t factor : {1, 2, 5})
+      if (last / (factor * step) <= 10) return factor * step;
+    step *= 10;
   }
+}
+
+std::string error_script(const backprop_record& record, const picture_target& target) {
+  const bool text = target.format == output_kind::terminal;
+  const std::int64_t last = record.passes.back().iteration > 0 ? record.passes.back().iteration : 1;
+  std::string script = script_start(picture_kind::error, target, "$error", error_table(record));
+  script += "set title " + gnuplot_string(picture_title(record, picture_kind::error)) + "\n";
+  script += "set xlabel " + gnuplot_string(pm::error_xlabel) + "\n";
+  script += "set ylabel " +
+            gnuplot_string(text ? pm::error_ylabel_terminal : pm::error_ylabel) +
+            (text ? " norotate\n" : "\n");
+  // Whole iteration numbers, each axis in one format.
+  append_format(script, "set xrange [0:%" PRId64 "]\nset xtics 0,%" PRId64 "\n", last,
+                iteration_step(last));
+  script += "set format x \"%.0f\"\nset format y \"%g\"\n";
+  // The errors fall by orders of magnitude, so a logarithmic axis where it can show them.
+  if (all_errors_positive(record)) script += "set logscale y\n";
+  script += text ? "set key below horizontal\n" : "set grid\nset key below horizontal maxrows 3\n";
+
   // On a character terminal each pattern's points are its number and the total's "*". In
   // a picture a few passes are drawn as points too, so that even one pass shows.
   const char* style = record.pass_count < 20 ? "linespoints pointtype 7 pointsize 0.6" : "lines";
-  std::fputs("plot $error using 2:3 ", script);
+  script += "plot $error using 2:3 ";
   if (text)
-    std::fputs("with points pointtype \"*\"", script);
+    script += "with points pointtype \"*\"";
   else
-    std::fprintf(script, "with %s linewidth 3 linecolor rgb \"black\"", style);
-  std::fputs(" title \"pass total\", \\\n", script);
-  if (record.pattern_count > 0) {
-    std::fprintf(script, "     for [c=4:%d] $error using 2:c ", 3 + record.pattern_count);
+    append_format(script, "with %s linewidth 3 linecolor rgb \"black\"", style);
+  script += " title " + gnuplot_string(pm::pass_total) + ", \\\n";
+  for (int p = 0; p < record.pattern_count; ++p) {
+    append_format(script, "     $error using 2:%d ", 4 + p);
     if (text)
-      std::fputs("with points pointtype sprintf(\"%d\", c - 4), \\\n", script);
+      append_format(script, "with points pointtype \"%d\"", p);
     else
-      std::fprintf(script, "with %s linewidth 1.5 linecolor rgb word(colours, c - 3), \\\n", style);
+      append_format(script, "with %s linewidth 1.5 linecolor rgb \"%s\"", style,
+                    pattern_colours[p]);
+    script += " title " + gnuplot_string(pattern_name(record, p)) + ", \\\n";
   }
-  std::fputs(text ? "     0.8 with lines title \"bound 0.8\"\n"
-                  : "     0.8 with lines dashtype 2 linewidth 2 linecolor rgb \"red\" "
-                    "title \"completion bound (0.8 a pattern)\"\n",
-             script);
+  const char* line = text ? "with lines" : "with lines linewidth 2 linecolor rgb";
+  append_format(script, "     %.1f %s", completion_bound, line);
+  if (!text) append_format(script, " \"%s\" dashtype 2", bound_colour);
+  script += " title " + gnuplot_string(formatted(
+                            text ? pm::completion_bound_terminal : pm::completion_bound,
+                            completion_bound));
+  // After an error end, the bound that one pattern reached.
+  if (record.learning_error) {
+    append_format(script, ", \\\n     %.1f %s", error_bound, line);
+    if (!text) append_format(script, " \"%s\" dashtype 3", bound_colour);
+    script += " title " + gnuplot_string(formatted(
+                              text ? pm::learning_error_bound_terminal : pm::learning_error_bound,
+                              error_bound));
+  }
+  script += "\n";
+  return script;
 }
 
-void write_weights_script(std::FILE* script, const backprop_record& record,
-                          const picture_terminal& terminal) {
-  write_start(script, terminal, "$weights", write_weight_table, record);
-  std::fprintf(script, "middle = %.3f\noutput = %.3f\n", largest_middle_weight(record),
-               largest_output_weight(record));
-  std::fputs(
+std::string weights_script(const backprop_record& record, const picture_target& target) {
+  const double middle = largest_middle_weight(record);
+  const double output = largest_output_weight(record);
+  std::string script =
+      script_start(picture_kind::weights, target, "$weights", weight_table(record));
+  append_format(script, "middle = %.3f\noutput = %.3f\n", middle, output);
+  script +=
       "# A square's side is a weight's size relative to the layer's largest, its area\n"
       "# thus the size itself; white for positive, black for negative.\n"
       "side(w, largest) = 0.9 * sqrt(abs(w) / largest)\n"
-      "shade(w) = w > 0 ? 0xffffff : 0x000000\n"
-      "set multiplot layout 1,5 title \"backprop: the final weights (white positive, black "
-      "negative; a square's area is the weight's size)\" font \",14\"\n"
+      "shade(w) = w > 0 ? 0xffffff : 0x000000\n";
+  script += "set multiplot layout 1,5 title " +
+            gnuplot_string(picture_title(record, picture_kind::weights)) + " font \",14\"\n";
+  script +=
       "set size ratio -1\n"
       "unset key\n"
       "set object 1 rectangle from graph 0,0 to graph 1,1 behind fillcolor rgb \"#909090\" "
       "fillstyle solid 1.0 noborder\n"
-      "set xrange [-0.5:4.5]\nset yrange [6.5:-0.5]\nset xtics 0,1,4\nset ytics 0,1,6\n"
-      "set xlabel \"column\"\nset ylabel \"line\"\n"
-      "do for [i=0:3] {\n"
-      "  set title sprintf(\"middle neurode %d\\nfrom the 35 inputs\\nlargest square %.3f\", i, "
-      "middle)\n"
+      "set xrange [-0.5:4.5]\nset yrange [6.5:-0.5]\nset xtics 0,1,4\nset ytics 0,1,6\n";
+  script += "set xlabel " + gnuplot_string(pm::middle_xlabel) + "\n";
+  script += "set ylabel " + gnuplot_string(pm::middle_ylabel) + "\n";
+  // The middle layer's scale, said once over its four panels (the first four fifths).
+  script += "set label 1 " + gnuplot_string(formatted(pm::middle_layer_label, middle)) +
+            " at screen 0.4, screen 0.84 center\n";
+  script += "do for [i=0:3] {\n  set title sprintf(" + gnuplot_string(pm::middle_neurode_title) +
+            ", i)\n";
+  script +=
       "  plot $weights using (strcol(1) eq \"middle\" && $2 == i ? $5 : NaN):4:"
       "(side($6, middle) / 2):(side($6, middle) / 2):(shade($6)) "
       "with boxxyerror fillstyle solid 1.0 noborder linecolor rgb variable\n"
+      "  unset label 1\n"
       "}\n"
-      "set xrange [-0.5:3.5]\nset yrange [7.5:-0.5]\nset xtics 0,1,3\nset ytics 0,1,7\n"
-      "set xlabel \"from middle neurode\"\nset ylabel \"output neurode\"\n"
-      "set title sprintf(\"output layer\\nfrom the 4 middle neurodes\\nlargest square %.3f\", "
-      "output)\n"
+      "set xrange [-0.5:3.5]\nset yrange [7.5:-0.5]\nset xtics 0,1,3\nset ytics 0,1,7\n";
+  script += "set xlabel " + gnuplot_string(pm::output_xlabel) + "\n";
+  script += "set ylabel " + gnuplot_string(pm::output_ylabel) + "\n";
+  script += "set title " + gnuplot_string(formatted(pm::output_layer_title, output)) + "\n";
+  script +=
       "plot $weights using (strcol(1) eq \"output\" ? $5 : NaN):4:"
       "(side($6, output) / 2):(side($6, output) / 2):(shade($6)) "
       "with boxxyerror fillstyle solid 1.0 noborder linecolor rgb variable\n"
-      "unset multiplot\n",
-      script);
+      "unset multiplot\n";
+  return script;
+}
+
+// Each pattern a row: its desired outputs at x = 0 to 7, its final outputs at 9 to 16.
+std::string responses_script(const backprop_record& record, const picture_target& target) {
+  std::string script =
+      script_start(picture_kind::responses, target, "$responses", response_table(record));
+  script += "set title " + gnuplot_string(picture_title(record, picture_kind::responses)) + "\n";
+  script += "set xlabel " + gnuplot_string(pm::responses_xlabel) + "\n";
+  append_format(script,
+                "set size ratio -1\nunset key\nset border 0\n"
+                "set xrange [-0.6:16.6]\nset yrange [%d.6:-1.6]\n",
+                record.pattern_count - 1);
+  script += "set xtics scale 0 (";
+  for (int k = 0; k < output_count; ++k)
+    append_format(script, "\"%d\" %d, \"%d\" %d%s", k, k, k, k + output_count + 1,
+                  k + 1 < output_count ? ", " : ")\n");
+  script += "set ytics scale 0 (";
+  for (int p = 0; p < record.pattern_count; ++p)
+    append_format(script, "%s %d%s", gnuplot_string(pattern_name(record, p)).c_str(), p,
+                  p + 1 < record.pattern_count ? ", " : ")\n");
+  script += "set label 1 " + gnuplot_string(pm::desired_heading) + " at 3.5,-1 center\n";
+  script += "set label 2 " + gnuplot_string(pm::final_heading) + " at 12.5,-1 center\n";
+  script +=
+      "# Darkness is the value, from white 0 to black 1; a value's text is white on a dark\n"
+      "# square. Desired outputs beyond 0 and 1 are shown as the nearer of the two.\n"
+      "level(v) = v < 0 ? 0 : v > 1 ? 1 : v\n"
+      "shade(v) = int(255 * (1 - level(v)) + 0.5) * 0x10101\n"
+      "ink(v) = level(v) > 0.5 ? 0xffffff : 0x000000\n"
+      "plot $responses using 2:1:(0.45):(0.45):(shade($3)) "
+      "with boxxyerror fillstyle solid 1.0 border rgb \"#808080\" linecolor rgb variable, \\\n"
+      "     $responses using ($2 + 9):1:(0.45):(0.45):(shade($4)) "
+      "with boxxyerror fillstyle solid 1.0 border rgb \"#808080\" linecolor rgb variable, \\\n"
+      "     $responses using ($2 + 9):1:(sprintf(\"%.2f\", $4)):(ink($4)) "
+      "with labels textcolor rgb variable font \",10\"\n";
+  return script;
+}
+
+}  // namespace
+
+bool record_holds(const backprop_record& record, picture_kind kind) {
+  switch (kind) {
+    case picture_kind::error: return record.pass_count > 0;
+    case picture_kind::weights: return record.weights_posted;
+    case picture_kind::responses: return record.responses_posted;
+  }
+  return false;
+}
+
+const char* picture_file_name(picture_kind kind) {
+  switch (kind) {
+    case picture_kind::error: return pm::error_picture;
+    case picture_kind::weights: return pm::weights_picture;
+    case picture_kind::responses: return pm::responses_picture;
+  }
+  return pm::error_picture;
+}
+
+std::string picture_title(const backprop_record& record, picture_kind kind) {
+  if (kind == picture_kind::weights) return pm::weights_title;
+  if (kind == picture_kind::responses) return pm::responses_title;
+  std::string passes;
+  if (record.pass_count == 1)
+    passes = pm::one_pass;
+  else
+    append_format(passes, pm::passes, record.pass_count);
+  // The iteration count of the end message: one past the last presentation.
+  const std::int64_t iterations = record.passes.back().iteration + 1;
+  std::string title;
+  if (record.end == record_end::complete || record.end == record_end::inside_final ||
+      record.end == record_end::inside_weights) {
+    append_format(title,
+                  record.learning_error ? pm::error_title_learning_error : pm::error_title_complete,
+                  passes.c_str(), iterations);
+  } else {
+    append_format(title, pm::error_title_cut_short, passes.c_str(), record.pass_count);
+  }
+  return title;
+}
+
+std::string picture_script(const backprop_record& record, picture_kind kind,
+                           const picture_target& target) {
+  switch (kind) {
+    case picture_kind::error: return error_script(record, target);
+    case picture_kind::weights: return weights_script(record, target);
+    case picture_kind::responses: return responses_script(record, target);
+  }
+  return {};
+}
+
+const char* picture_fault(const std::string& bytes, output_kind format) {
+  if (format == output_kind::svg) {
+    const std::size_t end = bytes.find_last_not_of(" \t\r\n");
+    constexpr std::string_view closing = "</svg>";
+    if (end == std::string::npos || end + 1 < closing.size() ||
+        bytes.compare(end + 1 - closing.size(), closing.size(), closing) != 0)
+      return pm::svg_cut_short;
+    return nullptr;
+  }
+  // A PNG picture starts with its signature and ends with the IEND chunk: no data, its
+  // type and its CRC.
+  constexpr std::string_view signature("\x89PNG\r\n\x1a\n", 8);
+  constexpr std::string_view iend("\0\0\0\0IEND\xae\x42\x60\x82", 12);
+  if (bytes.size() < signature.size() + iend.size() || bytes.compare(0, 8, signature) != 0 ||
+      bytes.compare(bytes.size() - iend.size(), iend.size(), iend) != 0)
+    return pm::png_cut_short;
+  return nullptr;
+}
+
+void set_svg_title(std::string& svg, const std::string& title) {
+  const std::string given = std::string("<title>") + svg_name + "</title>";
+  const std::size_t at = svg.find(given);
+  if (at == std::string::npos) return;
+  std::string escaped = "<title>";
+  for (const char c : title) {
+    if (c == '&')
+      escaped += "&amp;";
+    else if (c == '<')
+      escaped += "&lt;";
+    else if (c == '>')
+      escaped += "&gt;";
+    else
+      escaped += c;
+  }
+  svg.replace(at, given.size(), escaped + "</title>");
 }

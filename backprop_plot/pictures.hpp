@@ -1,24 +1,44 @@
-// The gnuplot scripts of the two pictures, with their data inline: the error curve and
-// the final weights as Hinton diagrams.
+// The three pictures of a record: the error curve, the final weights as Hinton diagrams
+// and the final responses; what each shows, its gnuplot script with the data inline, and
+// the check that what gnuplot gave back is a whole picture.
 #pragma once
 
-#include <cstdio>
+#include <string>
 
 #include "backprop_plot/record.hpp"
+#include "backprop_plot/state.hpp"
 
-// The gnuplot terminal a picture is drawn for.
-struct picture_terminal {
-  const char* setting;  // "set terminal" line, without the line end
-  const char* output;   // the file gnuplot writes, or null for standard output
-  bool text;            // a character terminal: each curve is drawn with its own character
+enum class picture_kind { error, weights, responses };
+inline constexpr picture_kind picture_kinds[] = {picture_kind::error, picture_kind::weights,
+                                                 picture_kind::responses};
+
+// What a picture is drawn on: a PNG or SVG picture of its own size, or (for the error
+// curve only) the character terminal of columns by lines.
+struct picture_target {
+  output_kind format;  // png, svg or terminal
+  int columns;         // for the terminal: 40 to 1000
+  int lines;           // for the terminal: 15 to 1000
 };
 
-// The error of every pass and of each pattern against the iteration number, on a
-// logarithmic axis, with the completion bound.
-void write_error_script(std::FILE* script, const backprop_record& record,
-                        const picture_terminal& terminal);
+// Whether the record holds what the picture shows: the error curve always (it has a
+// whole pass), the weights and the responses once read whole.
+bool record_holds(const backprop_record& record, picture_kind kind);
 
-// The final weights: each middle neurode's on its letter grid, and the output layer's.
-// The record's weights must be posted.
-void write_weights_script(std::FILE* script, const backprop_record& record,
-                          const picture_terminal& terminal);
+// The picture's file name without its extension: "backprop-error".
+const char* picture_file_name(picture_kind kind);
+
+// The picture's title, as drawn over it.
+std::string picture_title(const backprop_record& record, picture_kind kind);
+
+// The gnuplot script that prints the picture on gnuplot's standard output. The only
+// texts in it that come from the record are numbers and the characters of the pattern
+// names, quoted.
+std::string picture_script(const backprop_record& record, picture_kind kind,
+                           const picture_target& target);
+
+// Why the bytes gnuplot printed are not a whole picture of the format (png or svg), or
+// null when they are.
+const char* picture_fault(const std::string& bytes, output_kind format);
+
+// Puts title in place of the title gnuplot gives an SVG picture.
+void set_svg_title(std::string& svg, const std::string& title);

@@ -2,7 +2,8 @@
 // every pattern (iteration line, desired and actual output) and then its report (each
 // pattern's error, the pass total); the end message; the weight listings; the final
 // trace of every pattern. Blank lines are skipped; every other line must be in place.
-// A training set of no pattern gives one pass of no trace, with a total of 0.
+// A training set of no pattern gives one pass of no trace, with a total of 0. A line may
+// end in CR LF, as a copy saved on Windows does.
 #include "backprop_plot/record.hpp"
 
 #include <string_view>
@@ -86,6 +87,7 @@ class record_parser {
     }
     last_ = c == EOF;
     if (last_ && length_ == 0 && !too_long_) return false;
+    if (length_ > 0 && text_[length_ - 1] == '\r') --length_;
     ++line_number_;
     return true;
   }
@@ -122,20 +124,26 @@ class record_parser {
     return line.follow(bm::iteration).result() == match::yes;
   }
 
-  // One trace, from its iteration line, which must be numbered iteration.
-  bool read_trace(std::int64_t iteration, record_end where) {
+  // One trace, from its iteration line, which must be numbered iteration; its desired
+  // and actual outputs into desired and actual, where they are not null.
+  bool read_trace(std::int64_t iteration, record_end where, double* desired, double* actual) {
     line_match heading = current();
     heading.follow(bm::iteration);
     if (!accept(heading, where, pm::expected_iteration)) return false;
     if (heading.integer(0) != iteration) return reject(pm::expected_next_iteration);
     if (!advance(where)) return false;
-    line_match desired = current();
-    desired.follow(bm::desired_label).follow(bm::output_value, output_count);
-    if (!accept(desired, where, pm::expected_desired)) return false;
+    line_match desired_line = current();
+    desired_line.follow(bm::desired_label).follow(bm::output_value, output_count);
+    if (!accept(desired_line, where, pm::expected_desired)) return false;
     if (!advance(where)) return false;
-    line_match actual = current();
-    actual.follow(bm::actual_label).follow(bm::output_value, output_count);
-    return accept(actual, where, pm::expected_actual);
+    line_match actual_line = current();
+    actual_line.follow(bm::actual_label).follow(bm::output_value, output_count);
+    if (!accept(actual_line, where, pm::expected_actual)) return false;
+    for (int k = 0; k < output_count; ++k) {
+      if (desired != nullptr) desired[k] = desired_line.number(k);
+      if (actual != nullptr) actual[k] = actual_line.number(k);
+    }
+    return true;
   }
 
   // Every pass, up to the line after the last: the end message.
@@ -152,7 +160,8 @@ class record_parser {
           if (next.result() == match::cut) return accept(next, where, pm::expected_iteration);
           break;
         }
-        if (!read_trace(last_iteration_ + 1, where)) return false;
+        double* desired = pattern_count_known_ ? nullptr : record_.desired_output[traces];
+        if (!read_trace(last_iteration_ + 1, where, desired, nullptr)) return false;
         ++last_iteration_;
         ++traces;
         if (!advance(where)) return false;
@@ -242,7 +251,9 @@ class record_parser {
   void read_final_traces() {
     constexpr record_end where = record_end::inside_final;
     for (int p = 0; p < record_.pattern_count; ++p)
-      if (!advance(where) || !read_trace(end_iteration_, where)) return;
+      if (!advance(where) || !read_trace(end_iteration_, where, nullptr, record_.final_output[p]))
+        return;
+    record_.responses_posted = record_.pattern_count > 0;
     if (advance(record_end::complete)) reject(pm::expected_end_of_file);
   }
 

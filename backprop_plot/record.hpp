@@ -56,6 +56,14 @@ struct backprop_record {
   double mid_weights[middle_count][input_count];
   // out_weights[k][i]: from middle neurode i to output neurode k.
   double out_weights[output_count][middle_count];
+  // desired_output[p][k]: what output neurode k should answer to pattern p, as the first
+  // pass gives it; set for p below pattern_count.
+  double desired_output[max_patterns][output_count];
+  // True once the final response to every pattern has been read whole (never for a
+  // training set of no pattern); final_output below is then set.
+  bool responses_posted;
+  // final_output[p][k]: output neurode k's answer to pattern p under the final weights.
+  double final_output[max_patterns][output_count];
   record_end end;
   // The line where the reading stopped, from 1: the last line of the file, or the first
   // line that is not part of a record.

@@ -1,8 +1,10 @@
-// The record file. Only a regular file is read, so a folder or a FIFO is told at once and
-// never waited on.
+// The record file. A regular file, a pipe or a FIFO is read; a folder, a device or a
+// socket is told at once and never waited on.
 #include "backprop_plot/record_file.hpp"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -15,29 +17,57 @@ namespace pm = plot_messages;
 
 namespace {
 
-// Why name could not be opened as an input file.
-const char* opening_failure(const char* name, int open_error) {
+bool reads_standard_input(const plot_state& state) {
+  return std::strcmp(state.record_name, pm::standard_input_operand) == 0;
+}
+
+// The record as the messages name it.
+const char* shown_name(const plot_state& state) {
+  return reads_standard_input(state) ? pm::standard_input : state.record_name;
+}
+
+// Opens the record; null with why in reason.
+std::FILE* open_record(const char* name, const char*& reason) {
   struct stat status = {};
-  if (stat(name, &status) != 0) return std::strerror(open_error);
-  if (S_ISDIR(status.st_mode)) return std::strerror(EISDIR);
-  if (!S_ISREG(status.st_mode)) return pm::not_regular;
-  return std::strerror(open_error);
+  const bool exists = stat(name, &status) == 0;
+  errno = 0;
+  std::FILE* file = nullptr;
+  if (exists && S_ISFIFO(status.st_mode)) {
+    // A FIFO is opened as a reader of a pipe is: it waits for the writer.
+    const int fd = open(name, O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd != -1 && (file = fdopen(fd, "r")) == nullptr) close(fd);
+  } else {
+    file = open_input_file(name);
+  }
+  if (file != nullptr) return file;
+  const int open_error = errno;
+  if (!exists || S_ISFIFO(status.st_mode) || S_ISREG(status.st_mode))
+    reason = std::strerror(open_error != 0 ? open_error : EIO);
+  else if (S_ISDIR(status.st_mode))
+    reason = std::strerror(EISDIR);
+  else
+    reason = pm::not_regular;
+  return nullptr;
 }
 
 }  // namespace
 
 std::int16_t load_record(plot_state& state) {
-  const char* name = state.record_name;
-  errno = 0;
-  std::FILE* file = open_input_file(name);
-  if (file == nullptr) {
-    std::fprintf(stderr, pm::cannot_open, pm::name, name, opening_failure(name, errno));
-    return -1;
+  const char* name = shown_name(state);
+  std::FILE* file = stdin;
+  if (!reads_standard_input(state)) {
+    const char* reason = nullptr;
+    file = open_record(state.record_name, reason);
+    if (file == nullptr) {
+      std::fprintf(stderr, pm::cannot_open, pm::name, name, reason);
+      return -1;
+    }
   }
   backprop_record& record = state.record;
+  errno = 0;
   read_record(file, record);
   const int read_error = errno;
-  std::fclose(file);
+  if (file != stdin) std::fclose(file);
   switch (record.end) {
     case record_end::empty: std::fprintf(stderr, pm::empty_record, pm::name, name); return -1;
     case record_end::read_failed:
@@ -57,7 +87,7 @@ std::int16_t load_record(plot_state& state) {
 
 void report_record_end(const plot_state& state) {
   const backprop_record& record = state.record;
-  const char* name = state.record_name;
+  const char* name = shown_name(state);
   const char* verb = state.output == output_kind::data ? pm::wrote : pm::drew;
   const std::int64_t passes = record.pass_count;
   switch (record.end) {
@@ -74,6 +104,16 @@ void report_record_end(const plot_state& state) {
     case record_end::inside_final:
       std::fprintf(stderr, pm::ends_inside_final, pm::name, name, record.line, verb, passes);
       break;
-    default: break;
+    default:
+      // A whole record lacks a picture only when it holds no pattern, and is told only
+      // where that removed one.
+      if (state.removed.empty()) return;
+      std::fprintf(stderr, pm::holds_no_pattern, pm::name, name);
+      break;
   }
+  const std::vector<std::string>& removed = state.removed;
+  if (removed.size() == 1) std::fprintf(stderr, pm::removed_one, removed[0].c_str());
+  if (removed.size() == 2)
+    std::fprintf(stderr, pm::removed_two, removed[0].c_str(), removed[1].c_str());
+  std::fputs(pm::report_end, stderr);
 }

@@ -5,6 +5,8 @@
 #include <cinttypes>
 #include <cmath>
 
+#include "backprop_plot/text.hpp"
+
 namespace {
 
 double largest_size(const double* weights, int count) {
@@ -15,27 +17,37 @@ double largest_size(const double* weights, int count) {
 
 }  // namespace
 
-void write_error_table(std::FILE* file, const backprop_record& record) {
-  std::fputs("pass\titeration\ttotal", file);
-  for (int p = 0; p < record.pattern_count; ++p) std::fprintf(file, "\tpattern %d", p);
-  std::fputc('\n', file);
+std::string error_table(const backprop_record& record) {
+  std::string text = "pass\titeration\ttotal";
+  for (int p = 0; p < record.pattern_count; ++p) append_format(text, "\tpattern %d", p);
+  text += '\n';
   for (const pass_row& row : record.passes) {
-    std::fprintf(file, "%" PRId64 "\t%" PRId64 "\t%.3f", row.pass, row.iteration, row.total);
-    for (int p = 0; p < record.pattern_count; ++p)
-      std::fprintf(file, "\t%.3f", row.pattern_error[p]);
-    std::fputc('\n', file);
+    append_format(text, "%" PRId64 "\t%" PRId64 "\t%.3f", row.pass, row.iteration, row.total);
+    for (int p = 0; p < record.pattern_count; ++p) append_format(text, "\t%.3f", row.pattern_error[p]);
+    text += '\n';
   }
+  return text;
 }
 
-void write_weight_table(std::FILE* file, const backprop_record& record) {
-  std::fputs("layer\tneurode\tinput\tline\tcolumn\tweight\n", file);
+std::string weight_table(const backprop_record& record) {
+  std::string text = "layer\tneurode\tinput\tline\tcolumn\tweight\n";
   for (int i = 0; i < middle_count; ++i)
     for (int j = 0; j < input_count; ++j)
-      std::fprintf(file, "middle\t%d\t%d\t%d\t%d\t%.3f\n", i, j, j / line_length, j % line_length,
-                   record.mid_weights[i][j]);
+      append_format(text, "middle\t%d\t%d\t%d\t%d\t%.3f\n", i, j, j / line_length,
+                    j % line_length, record.mid_weights[i][j]);
   for (int k = 0; k < output_count; ++k)
     for (int i = 0; i < middle_count; ++i)
-      std::fprintf(file, "output\t%d\t%d\t%d\t%d\t%.3f\n", k, i, k, i, record.out_weights[k][i]);
+      append_format(text, "output\t%d\t%d\t%d\t%d\t%.3f\n", k, i, k, i, record.out_weights[k][i]);
+  return text;
+}
+
+std::string response_table(const backprop_record& record) {
+  std::string text = "pattern\toutput\tdesired\tfinal\n";
+  for (int p = 0; p < record.pattern_count; ++p)
+    for (int k = 0; k < output_count; ++k)
+      append_format(text, "%d\t%d\t%.3f\t%.3f\n", p, k, record.desired_output[p][k],
+                    record.final_output[p][k]);
+  return text;
 }
 
 double largest_middle_weight(const backprop_record& record) {

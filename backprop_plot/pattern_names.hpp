@@ -1,0 +1,15 @@
+// The names of a record's patterns: the number, and the character that the desired
+// outputs spell as the bits of its code (output neurode 0 the highest bit), as the
+// sample alphabet's letters do.
+#pragma once
+
+#include <string>
+
+#include "backprop_plot/record.hpp"
+
+// The character of printable ASCII (32 to 126) that the desired outputs spell, or 0 when
+// an output is neither 0 nor 1 or the code is not printable.
+char spelled_character(const double (&desired)[output_count]);
+
+// "pattern 0 (A)", or "pattern 0" when the desired outputs of pattern p spell nothing.
+std::string pattern_name(const backprop_record& record, int p);

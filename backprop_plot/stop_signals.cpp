@@ -1,0 +1,83 @@
+// The stop signals. What a signal must undo is kept in file-level statics, since a
+// signal handler can reach nothing else; it changes only while the signals are held, and
+// the handler does only what is safe in a handler (unlink, kill, waitpid, raise).
+#include "backprop_plot/stop_signals.hpp"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <iterator>
+
+namespace {
+
+constexpr int stop_signals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// The temporary files there can be at once: one for each picture of a run.
+constexpr int temporary_slots = 3;
+constexpr std::size_t path_capacity = 64;
+
+// temporaries[n]: the path of a temporary file that a stop signal removes; empty where
+// the slot is free.
+char temporaries[temporary_slots][path_capacity] = {};
+// The gnuplot child a stop signal kills, or 0.
+pid_t watched_child = 0;
+
+extern "C" void stop_drawing(int signal) {
+  if (watched_child > 0) {
+    kill(watched_child, SIGKILL);
+    waitpid(watched_child, nullptr, 0);
+  }
+  for (const char* path : temporaries)
+    if (path[0] != '\0') unlink(path);
+  // The signal is held while its handler runs: it ends the program on the return.
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+sigset_t stop_signal_set() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int signal : stop_signals) sigaddset(&set, signal);
+  return set;
+}
+
+}  // namespace
+
+void catch_stop_signals() {
+  struct sigaction action = {};
+  action.sa_handler = stop_drawing;
+  action.sa_flags = SA_RESTART;
+  // One stop at a time: a second signal waits until the first has ended the program.
+  action.sa_mask = stop_signal_set();
+  for (const int signal : stop_signals) {
+    struct sigaction before = {};
+    sigaction(signal, nullptr, &before);
+    if (before.sa_handler != SIG_IGN) sigaction(signal, &action, nullptr);
+  }
+}
+
+held_stop_signals::held_stop_signals() {
+  const sigset_t set = stop_signal_set();
+  sigprocmask(SIG_BLOCK, &set, &previous_);
+}
+
+held_stop_signals::~held_stop_signals() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+
+void watch_temporary(const char* path) {
+  for (char* slot : temporaries) {
+    if (slot[0] != '\0') continue;
+    std::strncpy(slot, path, path_capacity - 1);
+    return;
+  }
+}
+
+void forget_temporary(const char* path) {
+  for (char* slot : temporaries)
+    if (std::strncmp(slot, path, path_capacity) == 0) slot[0] = '\0';
+}
+
+void watch_child(pid_t child) { watched_child = child; }
+
+void forget_child() { watched_child = 0; }

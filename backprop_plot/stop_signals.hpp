@@ -1,0 +1,33 @@
+// The stop signals while backprop-plot draws (SIGINT, SIGTERM, SIGHUP): the temporary
+// files made so far are removed and gnuplot is ended, and then the program ends by that
+// same signal, so a calling shell sees it. A signal ignored at the start stays ignored.
+#pragma once
+
+#include <signal.h>
+#include <sys/types.h>
+
+// From here on a stop signal undoes what is watched below and ends the program.
+void catch_stop_signals();
+
+// While one lives, the stop signals wait: the watching below changes only under one, so
+// that a signal meets it whole. previous is the signal mask from before.
+class held_stop_signals {
+ public:
+  held_stop_signals();
+  ~held_stop_signals();
+  held_stop_signals(const held_stop_signals&) = delete;
+  held_stop_signals& operator=(const held_stop_signals&) = delete;
+  [[nodiscard]] const sigset_t& previous() const { return previous_; }
+
+ private:
+  sigset_t previous_;
+};
+
+// The temporary file at path (copied; at most 63 bytes) is removed by a stop signal,
+// until it is forgotten.
+void watch_temporary(const char* path);
+void forget_temporary(const char* path);
+
+// The gnuplot child is killed and waited for by a stop signal, until it is forgotten.
+void watch_child(pid_t child);
+void forget_child();

@@ -1,0 +1,9 @@
+// Text assembled in memory. The tables, the scripts and the character pictures are built
+// whole as strings before anything is written, so a failure leaves nothing half-made.
+#pragma once
+
+#include <string>
+
+// Appends what printf prints with format and the arguments.
+__attribute__((format(printf, 2, 3))) void append_format(std::string& text, const char* format,
+                                                         ...);
