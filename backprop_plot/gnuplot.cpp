@@ -1,10 +1,12 @@
-// Running gnuplot. The script is whole in a memory file before gnuplot starts, so
-// gnuplot can print while it reads and neither side ever waits on the other.
+// Running gnuplot. The script is sent and the picture taken at once, as each pipe is
+// ready: gnuplot may print before it has read the whole script, and either side would
+// otherwise wait for ever on a full pipe. Writes to a gnuplot that stopped reading fail
+// with EPIPE (SIGPIPE is ignored) and end the sending.
 #include "backprop_plot/gnuplot.hpp"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
-#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,7 +14,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "backprop_plot/descriptors.hpp"
 #include "backprop_plot/messages.hpp"
 #include "backprop_plot/stop_signals.hpp"
 
@@ -21,19 +22,6 @@ extern char** environ;
 namespace pm = plot_messages;
 
 namespace {
-
-// A memory file holding text, to be read from its start; -1 with errno set.
-int memory_file(const std::string& text) {
-  const int fd = memfd_create("gnuplot-script", MFD_CLOEXEC);
-  if (fd == -1) return -1;
-  if (write_all(fd, text) != 0 || lseek(fd, 0, SEEK_SET) != 0) {
-    const int error = errno;
-    close(fd);
-    errno = error;
-    return -1;
-  }
-  return fd;
-}
 
 // Starts gnuplot reading from script and printing to printed; its process id, or -1
 // with errno set. It starts with the signal mask of before the signals were held, and is
@@ -62,6 +50,55 @@ pid_t start_gnuplot(int script, int printed) {
   return child;
 }
 
+// How the exchange with gnuplot went.
+struct exchanged {
+  std::size_t sent;  // bytes of the script that gnuplot took
+  int read_error;    // errno of a failed read of what it printed, or 0
+};
+
+// Sends script through script_end, closing it after, while taking what comes from
+// printed_end, to its end.
+exchanged exchange(int script_end, int printed_end, const std::string& script,
+                   std::string& printed) {
+  fcntl(script_end, F_SETFL, O_NONBLOCK);
+  exchanged result = {0, 0};
+  bool sending = true;
+  char buffer[65536];
+  for (;;) {
+    if (sending && result.sent == script.size()) {
+      close(script_end);  // gnuplot reads to the end of the script, then ends
+      sending = false;
+    }
+    pollfd ends[2] = {{printed_end, POLLIN, 0}, {sending ? script_end : -1, POLLOUT, 0}};
+    if (poll(ends, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      result.read_error = errno;
+      break;
+    }
+    if (ends[1].revents != 0) {
+      const ssize_t count =
+          write(script_end, script.data() + result.sent, script.size() - result.sent);
+      if (count > 0) {
+        result.sent += static_cast<std::size_t>(count);
+      } else if (errno != EAGAIN && errno != EINTR) {
+        close(script_end);
+        sending = false;
+      }
+    }
+    if (ends[0].revents != 0) {
+      const ssize_t count = read(printed_end, buffer, sizeof buffer);
+      if (count == 0) break;
+      if (count > 0) printed.append(buffer, static_cast<std::size_t>(count));
+      if (count < 0 && errno != EINTR && errno != EAGAIN) {
+        result.read_error = errno;
+        break;
+      }
+    }
+  }
+  if (sending) close(script_end);
+  return result;
+}
+
 // gnuplot's status, once it has ended.
 int wait_for(pid_t child) {
   int status = 0;
@@ -76,18 +113,20 @@ int wait_for(pid_t child) {
 
 std::int16_t run_gnuplot(const char* drawing, const std::string& script, std::string& printed) {
   printed.clear();
+  int script_ends[2] = {-1, -1};
   int printed_ends[2] = {-1, -1};
-  const int script_file = memory_file(script);
-  if (script_file == -1 || pipe2(printed_ends, O_CLOEXEC) != 0) {
+  if (pipe2(script_ends, O_CLOEXEC) != 0 || pipe2(printed_ends, O_CLOEXEC) != 0) {
     std::fprintf(stderr, pm::cannot_start, pm::name, std::strerror(errno));
-    if (script_file != -1) close(script_file);
+    for (const int fd : {script_ends[0], script_ends[1], printed_ends[0], printed_ends[1]})
+      if (fd != -1) close(fd);
     return -1;
   }
-  const pid_t child = start_gnuplot(script_file, printed_ends[1]);
+  const pid_t child = start_gnuplot(script_ends[0], printed_ends[1]);
   const int start_error = errno;
-  close(script_file);
+  close(script_ends[0]);
   close(printed_ends[1]);
   if (child == -1) {
+    close(script_ends[1]);
     close(printed_ends[0]);
     if (start_error == ENOENT)
       std::fprintf(stderr, pm::gnuplot_missing, pm::name);
@@ -95,20 +134,24 @@ std::int16_t run_gnuplot(const char* drawing, const std::string& script, std::st
       std::fprintf(stderr, pm::cannot_start, pm::name, std::strerror(start_error));
     return -1;
   }
-  const int read_status = read_all(printed_ends[0], printed);
-  const int read_error = errno;
+  const exchanged result = exchange(script_ends[1], printed_ends[0], script, printed);
   close(printed_ends[0]);
   const int status = wait_for(child);
-  if (read_status != 0) {
-    std::fprintf(stderr, pm::cannot_read_gnuplot, pm::name, drawing, std::strerror(read_error));
-    return -1;
-  }
   if (WIFSIGNALED(status)) {
     std::fprintf(stderr, pm::gnuplot_killed, pm::name, drawing, WTERMSIG(status));
     return -1;
   }
   if (WEXITSTATUS(status) != 0) {
     std::fprintf(stderr, pm::gnuplot_failed, pm::name, drawing, WEXITSTATUS(status));
+    return -1;
+  }
+  if (result.read_error != 0) {
+    std::fprintf(stderr, pm::cannot_read_gnuplot, pm::name, drawing,
+                 std::strerror(result.read_error));
+    return -1;
+  }
+  if (result.sent != script.size()) {
+    std::fprintf(stderr, pm::script_unread, pm::name, drawing);
     return -1;
   }
   return 0;

@@ -98,6 +98,7 @@ inline constexpr char gnuplot_missing[] =
 inline constexpr char cannot_start[] = "%s: cannot start gnuplot: %s\n";
 inline constexpr char cannot_read_gnuplot[] = "%s: %s: cannot read what gnuplot drew: %s\n";
 inline constexpr char gnuplot_failed[] = "%s: %s: gnuplot ended with exit status %d\n";
+inline constexpr char script_unread[] = "%s: %s: gnuplot ended before reading its whole script\n";
 inline constexpr char gnuplot_killed[] = "%s: %s: gnuplot was ended by signal %d\n";
 inline constexpr char png_cut_short[] = "gnuplot gave a PNG picture without its end (IEND)";
 inline constexpr char svg_cut_short[] = "gnuplot gave an SVG picture without its end (</svg>)";

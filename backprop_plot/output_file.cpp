@@ -10,13 +10,24 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "backprop_plot/descriptors.hpp"
 #include "backprop_plot/messages.hpp"
 #include "backprop_plot/stop_signals.hpp"
 
 namespace pm = plot_messages;
 
 namespace {
+
+// Writes all of bytes to fd: 0, or -1 with errno set.
+int write_all(int fd, const std::string& bytes) {
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t count = write(fd, bytes.data() + written, bytes.size() - written);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return -1;
+    written += static_cast<std::size_t>(count);
+  }
+  return 0;
+}
 
 std::int16_t report_failure(const std::string& name, int error) {
   std::fprintf(stderr, pm::file_failed, pm::name, name.c_str(), std::strerror(error));

@@ -116,9 +116,12 @@ std::string error_script(const backprop_record& record, const picture_target& ta
   script += "set ylabel " +
             gnuplot_string(text ? pm::error_ylabel_terminal : pm::error_ylabel) +
             (text ? " norotate\n" : "\n");
-  // Whole iteration numbers, each axis in one format.
-  append_format(script, "set xrange [0:%" PRId64 "]\nset xtics 0,%" PRId64 "\n", last,
-                iteration_step(last));
+  // Whole iteration numbers, each axis in one format. The points of a few passes are
+  // drawn, and the last is kept off the edge by one tick more.
+  const std::int64_t step = iteration_step(last);
+  const bool points = record.pass_count < 20;
+  append_format(script, "set xrange [0:%" PRId64 "]\nset xtics 0,%" PRId64 "\n",
+                points ? (last / step + 1) * step : last, step);
   script += "set format x \"%.0f\"\nset format y \"%g\"\n";
   // The errors fall by orders of magnitude, so a logarithmic axis where it can show them.
   if (all_errors_positive(record)) script += "set logscale y\n";
@@ -126,7 +129,7 @@ std::string error_script(const backprop_record& record, const picture_target& ta
 
   // On a character terminal each pattern's points are its number and the total's "*". In
   // a picture a few passes are drawn as points too, so that even one pass shows.
-  const char* style = record.pass_count < 20 ? "linespoints pointtype 7 pointsize 0.6" : "lines";
+  const char* style = points ? "linespoints pointtype 7 pointsize 0.6" : "lines";
   script += "plot $error using 2:3 ";
   if (text)
     script += "with points pointtype \"*\"";

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -119,6 +120,15 @@ TEST(Record, WholeRunsGiveEveryPassAndTheFinalWeights) {
   EXPECT_EQ(-0.017, run->mid_weights[3][34]);
   EXPECT_EQ(-0.245, run->out_weights[0][0]);
   EXPECT_EQ(1.323, run->out_weights[7][3]);
+  // The desired outputs of the first pass, and the final responses after the weights.
+  const double pattern_0[output_count] = {0, 1, 0, 0, 0, 0, 0, 1};
+  for (int k = 0; k < output_count; ++k) EXPECT_EQ(pattern_0[k], run->desired_output[0][k]);
+  EXPECT_EQ(1.0, run->desired_output[2][5]);
+  ASSERT_TRUE(run->responses_posted);
+  EXPECT_EQ(0.001, run->final_output[0][0]);
+  EXPECT_EQ(0.313, run->final_output[0][6]);
+  EXPECT_EQ(0.870, run->final_output[2][5]);
+  EXPECT_EQ(0.984, run->final_output[2][7]);
 
   // One pattern whose error reached 16 in the first pass.
   const auto error = parse(read_fixture("error_end"));
@@ -127,6 +137,7 @@ TEST(Record, WholeRunsGiveEveryPassAndTheFinalWeights) {
   EXPECT_EQ(1, error->pattern_count);
   EXPECT_EQ(1U, error->passes.size());
   EXPECT_TRUE(error->weights_posted);
+  EXPECT_TRUE(error->responses_posted);
 
   // An empty training set: one pass of no presentation.
   const auto none = parse(read_fixture("zero_patterns"));
@@ -135,6 +146,33 @@ TEST(Record, WholeRunsGiveEveryPassAndTheFinalWeights) {
   ASSERT_EQ(1U, none->passes.size());
   EXPECT_EQ(0.0, none->passes[0].total);
   EXPECT_TRUE(none->weights_posted);
+  EXPECT_FALSE(none->responses_posted);  // there is no response to draw
+}
+
+// A copy saved with CR LF line ends reads as the record itself, whole or cut short.
+TEST(Record, ACopyWithCrLfLineEndsIsTheSameRecord) {
+  const std::string& text = whole_run();
+  std::string crlf;
+  for (const char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const std::size_t cut_lf = text.find(" Actual", text.find("Iteration # 20"));
+  const std::size_t cut_crlf = crlf.find(" Actual", crlf.find("Iteration # 20"));
+  const std::pair<std::string, std::string> copies[] = {
+      {text, crlf}, {text.substr(0, cut_lf + 20), crlf.substr(0, cut_crlf + 20)}};
+  for (const auto& [lf_text, crlf_text] : copies) {
+    const auto lf = parse(lf_text);
+    const auto copy = parse(crlf_text);
+    EXPECT_EQ(lf->end, copy->end);
+    EXPECT_EQ(lf->line, copy->line);
+    ASSERT_EQ(lf->passes.size(), copy->passes.size());
+    for (std::size_t n = 0; n < lf->passes.size(); ++n)
+      EXPECT_EQ(lf->passes[n].total, copy->passes[n].total) << n;
+    EXPECT_EQ(lf->weights_posted, copy->weights_posted);
+    EXPECT_EQ(0, std::memcmp(lf->mid_weights, copy->mid_weights, sizeof lf->mid_weights));
+    EXPECT_EQ(lf->responses_posted, copy->responses_posted);
+    EXPECT_EQ(0, std::memcmp(lf->final_output, copy->final_output, sizeof lf->final_output));
+  }
+  EXPECT_EQ(record_end::complete, parse(crlf)->end);
+  EXPECT_EQ(record_end::inside_pass, parse(crlf.substr(0, cut_crlf + 20))->end);
 }
 
 // Every prefix of a record, as a stop or a full disk leaves it, is read as cut short:
@@ -157,6 +195,7 @@ TEST(Record, EveryPrefixOfARunIsACutShortRecordOfItsWholePasses) {
     ASSERT_NE(record_end::complete, record->end) << n;
     ASSERT_EQ(whole_passes, record->passes.size()) << n;
     ASSERT_EQ(n >= weights_end, record->weights_posted) << n;
+    ASSERT_FALSE(record->responses_posted) << n;
     if (record->weights_posted) {
       ASSERT_EQ(record_end::inside_final, record->end) << n;
     }

@@ -2,12 +2,13 @@
 # backprop-plot on the sample run (seed 1 on examples/alphabet), end to end with gnuplot:
 # the tables against checked files, the PNG and SVG pictures checked as images, the
 # character pictures on a fixed width, a record cut short, gnuplot missing or failing
-# (no file left behind), and a run of 100 MB drawn in flat memory.
+# (no file left behind), and a run of 100 MB drawn in flat memory, from a file and from
+# a pipe. The checked files are re-made by scripts/record_sample_run.sh.
 #
 #   bash tests/plot_test.sh BIN_DIR EXAMPLES_DIR
 set -u
-bin=$1
-examples=$2
+bin=$(cd "$1" && pwd)
+examples=$(cd "$2" && pwd)
 checked=$(cd "$(dirname "$0")" && pwd)/plot
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
@@ -24,9 +25,9 @@ cp "$examples/alphabet" "$sample/"
 (cd "$sample" && printf '1\n' | "$bin/backprop" >/dev/null) || fail "backprop did not complete"
 
 cd "$sample" || exit 1
-[ "$("$bin/backprop-plot" --data)" = "$(printf 'backprop-error.tsv\nbackprop-weights.tsv')" ] ||
-  fail "--data did not name its two files"
-for table in backprop-error.tsv backprop-weights.tsv; do
+three() { printf 'backprop-error.%s\nbackprop-weights.%s\nbackprop-responses.%s' "$1" "$1" "$1"; }
+[ "$("$bin/backprop-plot" --data)" = "$(three tsv)" ] || fail "--data did not name its three files"
+for table in backprop-error.tsv backprop-weights.tsv backprop-responses.tsv; do
   cmp -s "$checked/sample-$table" "$table" || fail "$table differs from tests/plot/sample-$table"
 done
 rm backprop-*.tsv
@@ -36,10 +37,9 @@ for format in png svg; do
   names=$("$bin/backprop-plot" $option 2>"$scratch/stderr")
   status=$?
   [ $status -eq 0 ] && [ ! -s "$scratch/stderr" ] || fail "$format: status $status, $(cat "$scratch/stderr")"
-  [ "$names" = "$(printf 'backprop-error.%s\nbackprop-weights.%s' $format $format)" ] ||
-    fail "$format: files named: $names"
+  [ "$names" = "$(three $format)" ] || fail "$format: files named: $names"
 done
-python3 - <<'EOF' || fail "the pictures are not what they should be"
+python3 - <<'PYTHON' || fail "the pictures are not what they should be"
 import struct, sys, zlib
 import xml.etree.ElementTree as tree
 
@@ -62,25 +62,37 @@ def check_png(name, size):
     assert kinds[0] == b"IHDR" and kinds[-1] == b"IEND", f"{name}: chunks {kinds}"
     zlib.decompress(image)  # the pixels are a whole zlib stream
 
-def check_svg(name, size):
+SVG = "{http://www.w3.org/2000/svg}"
+
+def check_svg(name, size, title, texts):
     root = tree.parse(name).getroot()  # fails on XML that is not well-formed
-    assert root.tag == "{http://www.w3.org/2000/svg}svg", f"{name}: root {root.tag}"
+    assert root.tag == SVG + "svg", f"{name}: root {root.tag}"
     assert (root.get("width"), root.get("height")) == size, f"{name}: {root.attrib}"
-    text = "".join(root.itertext())
-    for words in ["pass total", "pattern 9", "completion bound", "middle neurode 3", "output layer"]:
-        if words in text:
-            return
-    raise AssertionError(f"{name}: no title or legend text")
+    assert root.find(SVG + "title").text == title, f"{name}: title {root.find(SVG + 'title').text}"
+    drawn = "".join(root.itertext())
+    for words in [title] + texts:
+        assert words in drawn, f"{name}: {words!r} is not drawn"
 
 try:
-    check_png("backprop-error.png", (1200, 750))
+    check_png("backprop-error.png", (1200, 800))
     check_png("backprop-weights.png", (1500, 640))
-    check_svg("backprop-error.svg", ("1200", "750"))
-    check_svg("backprop-weights.svg", ("1500", "640"))
+    check_png("backprop-responses.png", (1200, 800))
+    check_svg("backprop-error.svg", ("1200", "800"),
+              "Error of each pass: 201 passes, training complete after 2011 iterations",
+              ["pass total", "pattern 0 (A)", "pattern 9 (J)", "completion bound (0.8 a pattern)"])
+    check_svg("backprop-weights.svg", ("1500", "640"),
+              "backprop: the final weights (white positive, black negative; a square's area "
+              "is the weight's size)",
+              ["middle neurode 3", "largest weight in this layer: 0.489",
+               "largest weight in this layer: 9.711"])
+    check_svg("backprop-responses.svg", ("1200", "800"),
+              "backprop: the final response to each pattern (a square's darkness is the "
+              "output, from white 0 to black 1)",
+              ["pattern 0 (A)", "pattern 9 (J)", "desired outputs", "final outputs", "0.97"])
 except (AssertionError, tree.ParseError, zlib.error) as problem:
     print(problem)
     sys.exit(1)
-EOF
+PYTHON
 rm -f backprop-*.png backprop-*.svg
 
 # On a fixed window size; standard output is not a terminal, so COLUMNS and LINES count.
@@ -92,7 +104,7 @@ cmp -s "$checked/sample-terminal.txt" terminal.txt || {
 }
 rm terminal.txt
 
-# --- a record cut short inside pass 100: the curve of 99 passes, no weights
+# --- a record cut short inside pass 100: the curve of 99 passes, no weights or responses
 cut=$scratch/cut
 mkdir "$cut"
 line=$(grep -n 'Total error this pass' "$sample/backprop.out" | sed -n 99p | cut -d: -f1)
@@ -162,6 +174,11 @@ for option in --data ""; do
   echo "peak resident size ${option:---png}: sample run $small KiB, $((size / 1000000)) MB run $large KiB"
   [ "$large" -lt $((small + 4096)) ] || fail "${option:---png}: $large KiB for the long run, $small for the sample"
 done
+mv backprop-error.tsv file-error.tsv
+piped=$(cat backprop.out | peak "$bin/backprop-plot" --data -) || fail "peak size of the long run through a pipe"
+echo "peak resident size --data -: $((size / 1000000)) MB run through a pipe $piped KiB"
+[ "$piped" -lt $((small + 4096)) ] || fail "--data -: $piped KiB for the long run through a pipe"
+cmp -s file-error.tsv backprop-error.tsv || fail "the long run through a pipe gave another table"
 
 [ $failed -eq 0 ] && echo "backprop-plot: all checks passed"
 exit $failed

@@ -1,0 +1,76 @@
+// What backprop-plot draws beside the numbers: the names of the patterns from their
+// desired outputs, the check that gnuplot gave back a whole picture, and the SVG title.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "backprop_plot/pattern_names.hpp"
+#include "backprop_plot/pictures.hpp"
+
+namespace {
+
+struct name_case {
+  char expected;  // 0: the outputs spell nothing
+  double desired[output_count];
+};
+
+TEST(PatternNames, TheDesiredOutputsSpellAPrintableCharacterOrNothing) {
+  const name_case cases[] = {
+      {'A', {0, 1, 0, 0, 0, 0, 0, 1}},
+      {'J', {0, 1, 0, 0, 1, 0, 1, 0}},
+      {' ', {0, 0, 1, 0, 0, 0, 0, 0}},  // 32, the first printable
+      {'~', {0, 1, 1, 1, 1, 1, 1, 0}},  // 126, the last
+      {0, {0, 1, 1, 1, 1, 1, 1, 1}},    // 127, delete
+      {0, {0, 0, 0, 1, 1, 1, 1, 1}},    // 31, a control character
+      {0, {0, 0, 0, 0, 0, 0, 0, 0}},
+      {0, {1, 1, 0, 0, 0, 0, 0, 1}},    // 193, beyond ASCII
+      {0, {0, 1, 0, 0, 0, 0, 0, 0.5}},  // a desired output that is no bit
+      {0, {0, 2, 0, 0, 0, 0, 0, 1}},
+      {0, {0, 1, 0, 0, 0, 0, 0, -1}},
+  };
+  for (const name_case& c : cases) EXPECT_EQ(c.expected, spelled_character(c.desired)) << c.expected;
+
+  backprop_record record = {};
+  record.pattern_count = 2;
+  const double a[output_count] = {0, 1, 0, 0, 0, 0, 0, 1};
+  std::copy(std::begin(a), std::end(a), record.desired_output[1]);
+  EXPECT_EQ("pattern 0", pattern_name(record, 0));
+  EXPECT_EQ("pattern 1 (A)", pattern_name(record, 1));
+}
+
+struct fault_case {
+  bool whole;
+  output_kind format;
+  std::string bytes;
+};
+
+TEST(Pictures, OnlyAPictureThatEndsAsItsFormatMustIsWhole) {
+  const std::string signature("\x89PNG\r\n\x1a\n", 8);
+  const std::string iend("\0\0\0\0IEND\xae\x42\x60\x82", 12);
+  const std::string body = std::string("\0\0\0\x0dIHDR", 8) + std::string(17, 'x');
+  const fault_case cases[] = {
+      {true, output_kind::png, signature + body + iend},
+      {false, output_kind::png, signature + body},               // cut before its end
+      {false, output_kind::png, signature + body + iend.substr(0, 11)},
+      {false, output_kind::png, body + iend},                    // no signature
+      {false, output_kind::png, ""},
+      {true, output_kind::svg, "<svg>\n<g/>\n</svg>\n\n"},
+      {true, output_kind::svg, "<svg></svg>"},
+      {false, output_kind::svg, "<svg>\n<g/>\n</sv"},
+      {false, output_kind::svg, "<svg>\n<g/>\n"},
+      {false, output_kind::svg, ""},
+  };
+  for (const fault_case& c : cases)
+    EXPECT_EQ(c.whole, picture_fault(c.bytes, c.format) == nullptr) << c.bytes.size();
+}
+
+TEST(Pictures, AnSvgPictureIsTitledWithItsOwnTitle) {
+  std::string svg = "<svg>\n<title>backprop_plot</title>\n<g><title>pass total</title></g>\n";
+  set_svg_title(svg, "Error of each pass: 1 pass, A & B <C>");
+  EXPECT_EQ(
+      "<svg>\n<title>Error of each pass: 1 pass, A &amp; B &lt;C&gt;</title>\n"
+      "<g><title>pass total</title></g>\n",
+      svg);
+}
+
+}  // namespace
