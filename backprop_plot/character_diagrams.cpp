@@ -33,9 +33,9 @@ std::string weight_diagrams(const backprop_record& record) {
   for (int i = 0; i < middle_count; ++i) append_format(text, pm::middle_neurode, i);
   text += '\n';
   for (int line = 0; line < line_count; ++line) {
-    for (int i = 0; i < middle_count; ++i) {
+    for (const auto& weights : record.mid_weights) {
       for (int c = 0; c < line_length; ++c)
-        append_cell(text, record.mid_weights[i][line * line_length + c], middle);
+        append_cell(text, weights[line * line_length + c], middle);
       text += pm::grid_gap;
     }
     text += '\n';
@@ -60,7 +60,8 @@ std::string response_rows(const backprop_record& record) {
         text += pm::desired_not_a_bit;
     }
     text += pm::final_outputs_gap;
-    for (const double output : record.final_output[p]) append_format(text, pm::final_output, output);
+    for (const double output : record.final_output[p])
+      append_format(text, pm::final_output, output);
     text += pm::response_end;
   }
   return text;

@@ -17,8 +17,6 @@
 #include "backprop_plot/messages.hpp"
 #include "backprop_plot/stop_signals.hpp"
 
-extern char** environ;
-
 namespace pm = plot_messages;
 
 namespace {

@@ -64,9 +64,8 @@ inline constexpr char drew[] = "drew";
 inline constexpr char wrote[] = "wrote";
 inline constexpr char ends_inside_pass[] =
     "%s: %s ends inside pass %" PRId64 " at line %" PRId64 "; %s passes 1 to %" PRId64;
-inline constexpr char ends_after_pass[] =
-    "%s: %s ends after pass %" PRId64 " at line %" PRId64
-    ", before the end of training; %s passes 1 to %" PRId64;
+inline constexpr char ends_after_pass[] = "%s: %s ends after pass %" PRId64 " at line %" PRId64
+                                          ", before the end of training; %s passes 1 to %" PRId64;
 inline constexpr char ends_inside_weights[] =
     "%s: %s ends inside the final weights at line %" PRId64 "; %s passes 1 to %" PRId64
     ", no weights";

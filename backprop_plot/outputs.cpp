@@ -22,7 +22,7 @@ namespace {
 
 // The output file of a picture in a format of files (png, svg or data).
 std::string file_name(picture_kind kind, output_kind format) {
-  const char* extension = format == output_kind::svg ? pm::svg
+  const char* extension = format == output_kind::svg    ? pm::svg
                           : format == output_kind::data ? pm::table
                                                         : pm::png;
   return std::string(picture_file_name(kind)) + extension;

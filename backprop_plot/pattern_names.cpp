@@ -10,7 +10,7 @@ char spelled_character(const double (&desired)[output_count]) {
     if (bit != 0.0 && bit != 1.0) return 0;
     code = 2 * code + (bit == 1.0 ? 1 : 0);
   }
-  return code >= ' ' && code <= '~' ? static_cast<char>(code) : 0;
+  return code >= ' ' && code <= '~' ? static_cast<char>(code) : '\0';
 }
 
 std::string pattern_name(const backprop_record& record, int p) {

@@ -29,9 +29,9 @@ constexpr char svg_name[] = "backprop_plot";
 
 // Ten colours told apart easily, one a pattern: none is the total's black or near the
 // bounds' red.
-constexpr const char* pattern_colours[max_patterns] = {
-    "#1f77b4", "#ff7f0e", "#2ca02c", "#9467bd", "#8c564b",
-    "#e377c2", "#7f7f7f", "#bcbd22", "#17becf", "#000080"};
+constexpr const char* pattern_colours[max_patterns] = {"#1f77b4", "#ff7f0e", "#2ca02c", "#9467bd",
+                                                       "#8c564b", "#e377c2", "#7f7f7f", "#bcbd22",
+                                                       "#17becf", "#000080"};
 constexpr char bound_colour[] = "#e00000";
 
 // The picture's size by its kind.
@@ -113,8 +113,7 @@ std::string error_script(const backprop_record& record, const picture_target& ta
   std::string script = script_start(picture_kind::error, target, "$error", error_table(record));
   script += "set title " + gnuplot_string(picture_title(record, picture_kind::error)) + "\n";
   script += "set xlabel " + gnuplot_string(pm::error_xlabel) + "\n";
-  script += "set ylabel " +
-            gnuplot_string(text ? pm::error_ylabel_terminal : pm::error_ylabel) +
+  script += "set ylabel " + gnuplot_string(text ? pm::error_ylabel_terminal : pm::error_ylabel) +
             (text ? " norotate\n" : "\n");
   // Whole iteration numbers, each axis in one format. The points of a few passes are
   // drawn, and the last is kept off the edge by one tick more.
@@ -148,9 +147,9 @@ std::string error_script(const backprop_record& record, const picture_target& ta
   const char* line = text ? "with lines" : "with lines linewidth 2 linecolor rgb";
   append_format(script, "     %.1f %s", completion_bound, line);
   if (!text) append_format(script, " \"%s\" dashtype 2", bound_colour);
-  script += " title " + gnuplot_string(formatted(
-                            text ? pm::completion_bound_terminal : pm::completion_bound,
-                            completion_bound));
+  script += " title " +
+            gnuplot_string(formatted(text ? pm::completion_bound_terminal : pm::completion_bound,
+                                     completion_bound));
   // After an error end, the bound that one pattern reached.
   if (record.learning_error) {
     append_format(script, ", \\\n     %.1f %s", error_bound, line);
@@ -219,7 +218,7 @@ std::string responses_script(const backprop_record& record, const picture_target
                 record.pattern_count - 1);
   script += "set xtics scale 0 (";
   for (int k = 0; k < output_count; ++k)
-    append_format(script, "\"%d\" %d, \"%d\" %d%s", k, k, k, k + output_count + 1,
+    append_format(script, R"("%d" %d, "%d" %d%s)", k, k, k, k + output_count + 1,
                   k + 1 < output_count ? ", " : ")\n");
   script += "set ytics scale 0 (";
   for (int p = 0; p < record.pattern_count; ++p)

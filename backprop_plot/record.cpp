@@ -93,7 +93,7 @@ class record_parser {
   }
 
   // A match of the current line, to be followed by its formats.
-  line_match current() const {
+  [[nodiscard]] line_match current() const {
     // A line cut off past the capacity is no record line, cut or not.
     if (too_long_) return {std::string_view(), false};
     return {std::string_view(text_, length_), last_};
@@ -120,7 +120,7 @@ class record_parser {
     return false;
   }
 
-  bool is_iteration_line(line_match& line) {
+  static bool is_iteration_line(line_match& line) {
     return line.follow(bm::iteration).result() == match::yes;
   }
 
@@ -234,8 +234,9 @@ class record_parser {
     for (int i = 0; i < middle_count; ++i) {
       if (!read_heading(bm::mid_neurode, i)) return false;
       for (int line = 0; line < line_count; ++line)
-        if (!read_weight_line(&record_.mid_weights[i][line * line_length], line_length,
-                              bm::weight_line))
+        if (!read_weight_line(
+                &record_.mid_weights[i][static_cast<std::ptrdiff_t>(line) * line_length],
+                line_length, bm::weight_line))
           return false;
     }
     if (!read_heading(bm::output_heading, -1)) return false;

@@ -3,8 +3,9 @@
 // same signal, so a calling shell sees it. A signal ignored at the start stays ignored.
 #pragma once
 
-#include <signal.h>
 #include <sys/types.h>
+
+#include <csignal>
 
 // From here on a stop signal undoes what is watched below and ends the program.
 void catch_stop_signals();

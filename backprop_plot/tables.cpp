@@ -23,7 +23,8 @@ std::string error_table(const backprop_record& record) {
   text += '\n';
   for (const pass_row& row : record.passes) {
     append_format(text, "%" PRId64 "\t%" PRId64 "\t%.3f", row.pass, row.iteration, row.total);
-    for (int p = 0; p < record.pattern_count; ++p) append_format(text, "\t%.3f", row.pattern_error[p]);
+    for (int p = 0; p < record.pattern_count; ++p)
+      append_format(text, "\t%.3f", row.pattern_error[p]);
     text += '\n';
   }
   return text;
@@ -33,8 +34,8 @@ std::string weight_table(const backprop_record& record) {
   std::string text = "layer\tneurode\tinput\tline\tcolumn\tweight\n";
   for (int i = 0; i < middle_count; ++i)
     for (int j = 0; j < input_count; ++j)
-      append_format(text, "middle\t%d\t%d\t%d\t%d\t%.3f\n", i, j, j / line_length,
-                    j % line_length, record.mid_weights[i][j]);
+      append_format(text, "middle\t%d\t%d\t%d\t%d\t%.3f\n", i, j, j / line_length, j % line_length,
+                    record.mid_weights[i][j]);
   for (int k = 0; k < output_count; ++k)
     for (int i = 0; i < middle_count; ++i)
       append_format(text, "output\t%d\t%d\t%d\t%d\t%.3f\n", k, i, k, i, record.out_weights[k][i]);

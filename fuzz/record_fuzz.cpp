@@ -1,6 +1,6 @@
 // Fuzzes the reader of backprop records with files of any bytes: it always ends in one of
 // its outcomes, keeps its table within bounds and in order, and a record it calls whole
-// has its weights.
+// has its weights and, for a training set of some patterns, its final responses.
 #include <cmath>
 
 #include "backprop_plot/record.hpp"
@@ -29,6 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (record.weights_posted)
     for (const auto& neurode : record.mid_weights)
       for (const double weight : neurode) MUST_HOLD(std::isfinite(weight));
+  if (record.end == record_end::complete)
+    MUST_HOLD(record.responses_posted == (record.pattern_count > 0));
+  // Responses only after whole weights, one for each pattern of a set that has some.
+  if (record.responses_posted) {
+    MUST_HOLD(record.weights_posted && record.pattern_count > 0);
+    for (int p = 0; p < record.pattern_count; ++p)
+      for (const double output : record.final_output[p]) MUST_HOLD(std::isfinite(output));
+  }
 
   // The passes kept: at most the bound and the last, in order, the first and the last
   // among them, every error finite and not negative.

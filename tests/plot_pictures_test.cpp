@@ -16,19 +16,17 @@ struct name_case {
 
 TEST(PatternNames, TheDesiredOutputsSpellAPrintableCharacterOrNothing) {
   const name_case cases[] = {
-      {'A', {0, 1, 0, 0, 0, 0, 0, 1}},
-      {'J', {0, 1, 0, 0, 1, 0, 1, 0}},
-      {' ', {0, 0, 1, 0, 0, 0, 0, 0}},  // 32, the first printable
-      {'~', {0, 1, 1, 1, 1, 1, 1, 0}},  // 126, the last
-      {0, {0, 1, 1, 1, 1, 1, 1, 1}},    // 127, delete
-      {0, {0, 0, 0, 1, 1, 1, 1, 1}},    // 31, a control character
-      {0, {0, 0, 0, 0, 0, 0, 0, 0}},
-      {0, {1, 1, 0, 0, 0, 0, 0, 1}},    // 193, beyond ASCII
+      {'A', {0, 1, 0, 0, 0, 0, 0, 1}}, {'J', {0, 1, 0, 0, 1, 0, 1, 0}},
+      {' ', {0, 0, 1, 0, 0, 0, 0, 0}},                                 // 32, the first printable
+      {'~', {0, 1, 1, 1, 1, 1, 1, 0}},                                 // 126, the last
+      {0, {0, 1, 1, 1, 1, 1, 1, 1}},                                   // 127, delete
+      {0, {0, 0, 0, 1, 1, 1, 1, 1}},                                   // 31, a control character
+      {0, {0, 0, 0, 0, 0, 0, 0, 0}},   {0, {1, 1, 0, 0, 0, 0, 0, 1}},  // 193, beyond ASCII
       {0, {0, 1, 0, 0, 0, 0, 0, 0.5}},  // a desired output that is no bit
-      {0, {0, 2, 0, 0, 0, 0, 0, 1}},
-      {0, {0, 1, 0, 0, 0, 0, 0, -1}},
+      {0, {0, 2, 0, 0, 0, 0, 0, 1}},   {0, {0, 1, 0, 0, 0, 0, 0, -1}},
   };
-  for (const name_case& c : cases) EXPECT_EQ(c.expected, spelled_character(c.desired)) << c.expected;
+  for (const name_case& c : cases)
+    EXPECT_EQ(c.expected, spelled_character(c.desired)) << c.expected;
 
   backprop_record record = {};
   record.pattern_count = 2;
@@ -50,9 +48,9 @@ TEST(Pictures, OnlyAPictureThatEndsAsItsFormatMustIsWhole) {
   const std::string body = std::string("\0\0\0\x0dIHDR", 8) + std::string(17, 'x');
   const fault_case cases[] = {
       {true, output_kind::png, signature + body + iend},
-      {false, output_kind::png, signature + body},               // cut before its end
+      {false, output_kind::png, signature + body},  // cut before its end
       {false, output_kind::png, signature + body + iend.substr(0, 11)},
-      {false, output_kind::png, body + iend},                    // no signature
+      {false, output_kind::png, body + iend},  // no signature
       {false, output_kind::png, ""},
       {true, output_kind::svg, "<svg>\n<g/>\n</svg>\n\n"},
       {true, output_kind::svg, "<svg></svg>"},

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -167,9 +166,13 @@ TEST(Record, ACopyWithCrLfLineEndsIsTheSameRecord) {
     for (std::size_t n = 0; n < lf->passes.size(); ++n)
       EXPECT_EQ(lf->passes[n].total, copy->passes[n].total) << n;
     EXPECT_EQ(lf->weights_posted, copy->weights_posted);
-    EXPECT_EQ(0, std::memcmp(lf->mid_weights, copy->mid_weights, sizeof lf->mid_weights));
+    for (int i = 0; i < middle_count; ++i)
+      for (int j = 0; j < input_count; ++j)
+        EXPECT_EQ(lf->mid_weights[i][j], copy->mid_weights[i][j]);
     EXPECT_EQ(lf->responses_posted, copy->responses_posted);
-    EXPECT_EQ(0, std::memcmp(lf->final_output, copy->final_output, sizeof lf->final_output));
+    for (int p = 0; p < lf->pattern_count; ++p)
+      for (int k = 0; k < output_count; ++k)
+        EXPECT_EQ(lf->final_output[p][k], copy->final_output[p][k]);
   }
   EXPECT_EQ(record_end::complete, parse(crlf)->end);
   EXPECT_EQ(record_end::inside_pass, parse(crlf.substr(0, cut_crlf + 20))->end);
