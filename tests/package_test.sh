@@ -44,7 +44,7 @@ printf '1\n' | "$bin/backprop" >console.txt
 status=$?
 [ $status -eq 0 ] && grep -q 'TRAINING COMPLETE after 2011 iterations' console.txt ||
   fail "installed backprop: status $status, $(tail -c 80 console.txt)"
-[ "$("$bin/backprop-plot")" = "$(printf 'backprop-error.png\nbackprop-weights.png')" ] ||
+[ "$("$bin/backprop-plot")" = "$(printf 'backprop-error.png\nbackprop-weights.png\nbackprop-responses.png')" ] ||
   fail "installed backprop-plot did not draw the run"
 printf '1\n0\n0\n1\n-6\n-1\n0\n' | "$bin/outstar" >console.txt
 status=$?
