@@ -11,7 +11,7 @@ cmake --build --preset fuzz -j "$(nproc)"
 findings="$root/build-fuzz/findings"
 mkdir -p "$findings"
 status=0
-for target in pattern_file training_set console_number record fixed_format; do
+for target in pattern_file training_set console_number record fixed_format exponential; do
   # The targets work in a scratch folder of their own, so every path given is absolute.
   corpus=$(mktemp -d)
   cp "fuzz/corpus/$target/." "$corpus/" -R

@@ -1,0 +1,207 @@
+#!/usr/bin/env python3
+"""backprop gives the same bytes on every machine: for a table of seeds on two training
+sets, the console output and backprop.out of two runs compared byte for byte.
+
+  glibc-paths  the same binary with glibc's AVX2 and FMA code paths switched off
+               (GLIBC_TUNABLES) and with them
+  aarch64      backprop cross-built for aarch64 (cmake/aarch64-linux-gnu.cmake, in
+               SOURCE_DIR/build-aarch64) and run under qemu-user, and the native binary
+
+  python3 tests/same_bytes.py CHECK BIN_DIR SOURCE_DIR
+
+NEURODES_SEEDS=FIRST-LAST runs every seed from FIRST to LAST instead of the table. A
+check that cannot be made here (no cross compiler or qemu, no second code path) says so
+on one line and ends with the status SKIPPED."""
+import itertools
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+from concurrent.futures import ThreadPoolExecutor
+
+SKIPPED = 77  # the test's SKIP_RETURN_CODE
+
+check = sys.argv[1]
+backprop = os.path.join(os.path.abspath(sys.argv[2]), "backprop")
+source_dir = os.path.abspath(sys.argv[3])
+ALPHABETS = ["examples/alphabet", "tests/transcripts/backprop/full_run_seed_1/files/alphabet"]
+# 1 is the sample run; 29 and 119 are long runs, and 78 on examples/alphabet the longest
+# of the first 300 seeds (920871 iterations, a 208 MB record, 15 s under qemu). The
+# second row are the seeds of examples/alphabet whose runs glibc's own exp took apart on
+# its two code paths (every seed of 1 to 300 that it did); the third row is a spread.
+SEEDS = [1, 2, 3, 12, 29, 119, 287,
+         50, 61, 78, 123, 134, 138, 151, 182, 215, 243, 253, 265, 282, 283,
+         7, 21, 40, 64, 99, 100, 160, 175, 200, 222, 250, 300]
+TUNABLES = "glibc.cpu.hwcaps=-AVX2,-FMA"
+CROSS_ROOT = "/usr/aarch64-linux-gnu"  # Debian's aarch64 libraries, for qemu's loader
+failed = False
+printing = threading.Lock()  # the runs are compared side by side: one whole line a time
+
+
+def fail(what):
+    global failed
+    with printing:
+        failed = True
+        print("FAIL: " + what, flush=True)
+
+
+def skip(why):
+    print(f"SKIPPED: {check}: {why}")
+    sys.exit(SKIPPED)
+
+
+def seeds():
+    wide = os.environ.get("NEURODES_SEEDS")
+    if not wide:
+        return SEEDS
+    first, last = (int(end) for end in wide.split("-"))
+    return list(range(first, last + 1))
+
+
+def run(command, folder, alphabet, seed, env=None):
+    """Runs backprop in FOLDER, made fresh with the training set, the seed typed; its
+    console goes to FOLDER/console. (status, standard error)."""
+    os.mkdir(folder)
+    shutil.copy(os.path.join(source_dir, alphabet), os.path.join(folder, "alphabet"))
+    with open(os.path.join(folder, "console"), "wb") as console:
+        done = subprocess.run(command, cwd=folder, input=b"%d\n" % seed, stdout=console,
+                              stderr=subprocess.PIPE, env=env, timeout=600)
+    return done.returncode, done.stderr
+
+
+def same_file(expected, actual):
+    with open(expected, "rb") as ours, open(actual, "rb") as theirs:
+        while True:
+            block = ours.read(1 << 20)
+            if block != theirs.read(1 << 20):
+                return False
+            if not block:
+                return True
+
+
+def first_difference(name, expected, actual):
+    """Where two files part: the first line that differs, both ways. The records run to
+    hundreds of megabytes, so they are read a line at a time."""
+    if not os.path.exists(actual):
+        return f"{name} is missing"
+    with open(expected, "rb") as ours, open(actual, "rb") as theirs:
+        for number, (line, other) in enumerate(itertools.zip_longest(ours, theirs), 1):
+            if line != other:
+                return f"{name} differs from line {number}: {line!r:.120}, then {other!r:.120}"
+    return f"{name} differs"
+
+
+def compare(reference_command, other_command, case, reference_env=None, other_env=None):
+    """Both runs must end as a training ends (complete, or the learning error with
+    status 4) with nothing on the error stream, and leave the same bytes. True if so."""
+    alphabet, seed = case
+    differences = []
+    with tempfile.TemporaryDirectory(prefix="neurodes-same-bytes.") as scratch:
+        runs = [(label, os.path.join(scratch, label)) for label in ("reference", "other")]
+        statuses = []
+        for (label, folder), command, env in zip(runs, (reference_command, other_command),
+                                                 (reference_env, other_env)):
+            status, errors = run(command, folder, alphabet, seed, env)
+            statuses.append(status)
+            if status not in (0, 4) or errors:
+                differences.append(f"{label} run: status {status}, error stream "
+                                   f"{errors.decode(errors='replace')!r:.120}")
+        if statuses[0] != statuses[1]:
+            differences.append(f"status {statuses[0]}, then {statuses[1]}")
+        for name in ("console", "backprop.out"):
+            expected, actual = (os.path.join(folder, name) for _, folder in runs)
+            if not os.path.exists(expected):
+                differences.append(f"the reference run left no {name}")
+            elif not (os.path.exists(actual) and same_file(expected, actual)):
+                differences.append(first_difference(name, expected, actual))
+    for difference in differences:
+        fail(f"{alphabet} seed {seed}: {difference}")
+    return not differences
+
+
+def compare_all(what, reference_command, other_command, **envs):
+    cases = [(alphabet, seed) for alphabet in ALPHABETS for seed in seeds()]
+    # Side by side: the runs under qemu take most of the time.
+    with ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
+        same = list(pool.map(lambda case: compare(reference_command, other_command, case, **envs),
+                             cases))
+    for alphabet in ALPHABETS:
+        differing = sorted(seed for (name, seed), ok in zip(cases, same)
+                           if name == alphabet and not ok)
+        if differing:
+            print(f"{check}: {alphabet}: seeds that differ: {' '.join(map(str, differing))}")
+    print(f"{check}: {same.count(True)} of {len(cases)} runs ({len(seeds())} seeds on "
+          f"{len(ALPHABETS)} training sets) give the same bytes {what}")
+
+
+def glibc_paths():
+    loader = "/lib64/ld-linux-x86-64.so.2"
+    if not os.path.exists(loader):
+        skip("not an x86-64 glibc system: no second code path to compare")
+
+    # The CPU features the loader takes as active, with and without the tunable. The
+    # same both ways (a CPU without FMA, a glibc that does not know the names), both
+    # runs would take one path and prove nothing.
+    def active_features(env):
+        listing = subprocess.run([loader, "--list-diagnostics"], env=env, capture_output=True,
+                                 text=True, check=True).stdout
+        return [line for line in listing.splitlines()
+                if line.startswith("x86.cpu_features") and ".active[" in line]
+
+    if active_features({}) == active_features({"GLIBC_TUNABLES": TUNABLES}):
+        skip(f"GLIBC_TUNABLES={TUNABLES} switches off no CPU feature here")
+    plain = {name: value for name, value in os.environ.items() if name != "GLIBC_TUNABLES"}
+    compare_all(f"with GLIBC_TUNABLES={TUNABLES} and without", [backprop], [backprop],
+                reference_env=plain, other_env=dict(plain, GLIBC_TUNABLES=TUNABLES))
+
+
+def cross_built_backprop():
+    """backprop built for aarch64 in SOURCE_DIR/build-aarch64: its path, or None."""
+    build = os.path.join(source_dir, "build-aarch64")
+    os.makedirs(build, exist_ok=True)
+    log_name = os.path.join(build, "build.log")
+    configure = ["cmake", "-S", source_dir, "-B", build, "-DBUILD_TESTING=OFF",
+                 "-DCMAKE_BUILD_TYPE=Release"]
+    if not os.path.exists(os.path.join(build, "CMakeCache.txt")):
+        # Read on the first configuration only; CMake warns about it on later ones.
+        configure.append("-DCMAKE_TOOLCHAIN_FILE=" +
+                         os.path.join(source_dir, "cmake", "aarch64-linux-gnu.cmake"))
+    build_command = ["cmake", "--build", build, "--target", "backprop",
+                     "-j", str(os.cpu_count() or 1)]
+    with open(log_name, "wb") as log:
+        for command in (configure, build_command):
+            if subprocess.run(command, stdout=log, stderr=subprocess.STDOUT).returncode != 0:
+                with open(log_name, errors="replace") as text:
+                    fail("the aarch64 build failed, build-aarch64/build.log ends:\n" +
+                         "".join(text.readlines()[-30:]))
+                return None
+    program = os.path.join(build, "bin", "backprop")
+    # ELF's e_machine, bytes 18 and 19, little-endian; 183 is AArch64. A build folder
+    # configured without the toolchain file would build a native program that passes.
+    with open(program, "rb") as binary:
+        machine = int.from_bytes(binary.read(20)[18:20], "little")
+    if machine != 183:
+        fail(f"{program} is not an aarch64 program (ELF machine {machine}): "
+             "remove build-aarch64 and run again")
+        return None
+    return program
+
+
+def aarch64():
+    missing = [name for name in ("aarch64-linux-gnu-g++", "qemu-aarch64")
+               if shutil.which(name) is None]
+    if not os.path.isdir(CROSS_ROOT):
+        missing.append(CROSS_ROOT)
+    if missing:
+        skip(f"{', '.join(missing)} missing (Debian's g++-aarch64-linux-gnu and qemu-user; "
+             "bash scripts/setup.sh test installs them)")
+    program = cross_built_backprop()
+    if program is not None:
+        compare_all("natively and on aarch64 under qemu", [backprop],
+                    ["qemu-aarch64", "-L", CROSS_ROOT, program])
+
+
+{"glibc-paths": glibc_paths, "aarch64": aarch64}[check]()
+sys.exit(1 if failed else 0)
