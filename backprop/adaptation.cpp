@@ -2,6 +2,8 @@
 // printed weights depend on it.
 #include "backprop/adaptation.hpp"
 
+#include "common/arithmetic_clones.hpp"
+
 namespace {
 
 constexpr double divisor_floor = 0.1;
@@ -14,14 +16,17 @@ double energy(const double (&values)[count]) {
   return q > divisor_floor ? q : divisor_floor;
 }
 
-}  // namespace
-
-void adapt_weights(backprop_state& state, std::int16_t p) {
+// The four steps in order; GCC compiles all of them into each copy.
+NEURODES_ARITHMETIC_CLONES void adapt_weights_cloned(backprop_state& state, std::int16_t p) {
   find_output_errors(state, p);
   find_middle_errors(state);
   adjust_output_weights(state);
   adjust_middle_weights(state, p);
 }
+
+}  // namespace
+
+void adapt_weights(backprop_state& state, std::int16_t p) { adapt_weights_cloned(state, p); }
 
 void find_output_errors(backprop_state& state, std::int16_t p) {
   double total = 0.0;

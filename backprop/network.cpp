@@ -2,6 +2,7 @@
 // outputs and weights depend on it.
 #include "backprop/network.hpp"
 
+#include "common/arithmetic_clones.hpp"
 #include "common/exponential.hpp"
 #include "common/messages.hpp"
 #include "common/seed_dialogue.hpp"
@@ -16,7 +17,9 @@ void seed_network(backprop_state& state) {
 
 double squash(double s) { return 1.0 / (exponential(-5.0 * s) + 1.0); }
 
-void forward_pass(backprop_state& state, std::int16_t p) {
+namespace {
+
+NEURODES_ARITHMETIC_CLONES void forward_pass_cloned(backprop_state& state, std::int16_t p) {
   for (int i = 0; i < middle_count; ++i) {
     double s = 0.0;
     for (int j = 0; j < input_count; ++j) s = s + state.mid_weights[i][j] * state.inputs[p][j];
@@ -28,3 +31,7 @@ void forward_pass(backprop_state& state, std::int16_t p) {
     state.actual_output[k] = squash(s);
   }
 }
+
+}  // namespace
+
+void forward_pass(backprop_state& state, std::int16_t p) { forward_pass_cloned(state, p); }

@@ -1,14 +1,84 @@
 // A report assembled in a buffer from the programs' own printf formats and handed to
 // stdio whole: one fwrite to each of its streams instead of a printf call per number.
-// The conversions it knows are those of the reports: %d and %ld (PRId64), without a
+// Each format is split into its text and its conversions when the program is compiled;
+// the conversions it knows are those of the reports: %d and %ld (PRId64), without a
 // width, and %W.Pf.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <type_traits>
+
+#include "common/fixed_format.hpp"
+
+namespace report_format {
+
+// One conversion of a format and the text before it.
+struct conversion {
+  std::string_view before;
+  bool fixed;  // %W.Pf; otherwise an integer, %d or %ld
+  int width;
+  int precision;
+};
+
+// A format split at its conversions, count of them, and the text after the last.
+template <std::size_t count>
+struct pieces {
+  std::array<conversion, count> conversions;
+  std::string_view after;
+  bool known;  // every conversion is one of those above
+};
+
+constexpr std::size_t conversion_count(std::string_view format) {
+  std::size_t count = 0;
+  for (const char c : format) count += c == '%' ? 1 : 0;
+  return count;
+}
+
+// format split at its count conversions. Plain loops over the characters: string_view's
+// searches are no constant expressions under GCC's UndefinedBehaviorSanitizer.
+template <std::size_t count>
+constexpr pieces<count> split(std::string_view format) {
+  pieces<count> split{};
+  split.known = true;
+  std::size_t at = 0;
+  for (conversion& c : split.conversions) {
+    std::size_t percent = at;
+    while (format[percent] != '%') ++percent;
+    c.before = format.substr(at, percent - at);
+    at = percent + 1;
+    c.width = 0;
+    c.precision = 6;
+    while (at < format.size() && format[at] >= '0' && format[at] <= '9')
+      c.width = c.width * 10 + (format[at++] - '0');
+    const bool has_precision = at < format.size() && format[at] == '.';
+    if (has_precision) {
+      c.precision = 0;
+      while (++at < format.size() && format[at] >= '0' && format[at] <= '9')
+        c.precision = c.precision * 10 + (format[at] - '0');
+    }
+    while (at < format.size() && format[at] == 'l') ++at;
+    const char letter = at < format.size() ? format[at++] : '\0';
+    c.fixed = letter == 'f';
+    if (!c.fixed && (letter != 'd' || c.width != 0 || has_precision)) split.known = false;
+  }
+  split.after = format.substr(at);
+  return split;
+}
+
+// Whether each conversion is %W.Pf just where fixed says so.
+template <std::size_t count>
+constexpr bool fit(const pieces<count>& split, const std::array<bool, count>& fixed) {
+  for (std::size_t n = 0; n < count; ++n)
+    if (split.conversions[n].fixed != fixed[n]) return false;
+  return true;
+}
+
+}  // namespace report_format
 
 class report_text {
  public:
@@ -21,24 +91,35 @@ class report_text {
   ~report_text() { write_out(); }
 
   // Appends what std::printf(format, values...) prints: one value a conversion, in order,
-  // a floating-point value for each %W.Pf and an integer for each %d or %ld.
-  template <typename... Values>
-  report_text& add(const char* format, Values... values) {
-    ((format = add_with_value(format, values)), ...);
-    add_up_to_conversion(format);
-    return *this;
+  // a floating-point value for each %W.Pf and an integer for each %d or %ld. format is a
+  // constant array, such as a message.
+  template <const char* format, typename... Values>
+  report_text& add(Values... values) {
+    static constexpr auto pieces = split<format, Values...>();
+    std::size_t n = 0;
+    (add_value(pieces.conversions[n++], values), ...);
+    return add_text(pieces.after);
   }
 
   // Appends what printf(format, value) prints for each of the values in turn: the same
-  // as add(format, value) for each, with the format read once.
-  template <std::size_t count>
-  report_text& add_each(const char* format, const double (&values)[count]) {
-    add_each(format, values, count);
+  // as add<format>(value) for each.
+  template <const char* format, std::size_t count>
+  report_text& add_each(const double (&values)[count]) {
+    static constexpr auto pieces = split<format, double>();
+    for (const double value : values) {
+      add_value(pieces.conversions[0], value);
+      add_text(pieces.after);
+    }
     return *this;
   }
 
   // Appends text as it is.
-  report_text& add_text(std::string_view text);
+  report_text& add_text(std::string_view text) {
+    if (length_ + text.size() > capacity) return add_text_in_pieces(text);
+    std::memcpy(text_ + length_, text.data(), text.size());
+    length_ += text.size();
+    return *this;
+  }
 
   // What has been assembled and not yet written out. With no stream, text beyond the
   // 4096 bytes of the buffer is dropped, and whole() is false.
@@ -49,25 +130,38 @@ class report_text {
   void write_out();
 
  private:
-  // The text of format up to its next conversion, or to its end; gives where it stopped.
-  const char* add_up_to_conversion(const char* format);
-  // Copies format up to its next conversion, appends value as it converts it, and gives
-  // the rest of format after the conversion.
-  template <typename Value>
-  const char* add_with_value(const char* format, Value value) {
-    const char* conversion = add_up_to_conversion(format);
-    if constexpr (std::is_floating_point_v<Value>)
-      return add_number(conversion, static_cast<double>(value));
-    else
-      return add_integer(conversion, static_cast<std::int64_t>(value));
+  // format split at its conversions, one for each of the values: a format that the
+  // assembler cannot print, or that does not fit the values, does not compile.
+  template <const char* format, typename... Values>
+  static constexpr auto split() {
+    constexpr std::string_view text(format);
+    constexpr auto pieces = report_format::split<report_format::conversion_count(text)>(text);
+    static_assert(pieces.known, "conversions known: %d, %ld and %W.Pf");
+    static_assert(pieces.conversions.size() == sizeof...(Values), "one value a conversion");
+    constexpr std::array<bool, sizeof...(Values)> fixed = {std::is_floating_point_v<Values>...};
+    static_assert(report_format::fit(pieces, fixed),
+                  "a floating-point value for each %W.Pf, an integer for each %d or %ld");
+    return pieces;
   }
-  const char* add_number(const char* conversion, double value);
-  // value as "%W.Pf" with the width and precision given.
-  void append_number(double value, int width, int precision);
-  void add_each(const char* format, const double* values, std::size_t count);
-  const char* add_integer(const char* conversion, std::int64_t value);
+
+  void add_value(const report_format::conversion& c, double value) {
+    add_text(c.before);
+    make_room(fixed_max_length + 1 + static_cast<std::size_t>(c.width));
+    length_ = static_cast<std::size_t>(append_fixed(text_ + length_, value, c.width, c.precision) -
+                                       text_);
+  }
+  template <typename Integer>
+  requires std::is_integral_v<Integer>
+  void add_value(const report_format::conversion& c, Integer value) {
+    add_text(c.before);
+    append_integer(static_cast<std::int64_t>(value));
+  }
+  void append_integer(std::int64_t value);
+  report_text& add_text_in_pieces(std::string_view text);
   // Makes room for size more bytes, writing out what is there when it would not fit.
-  void make_room(std::size_t size);
+  void make_room(std::size_t size) {
+    if (length_ + size > capacity) write_out();
+  }
 
   static constexpr std::size_t capacity = 4096;
   std::FILE* first_;

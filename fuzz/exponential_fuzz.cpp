@@ -1,27 +1,12 @@
 // Fuzzes the correctly rounded exponential: an argument of any bits within its range
 // gives MPFR's e^x, and so does the exact path on its own.
-#include <mpfr.h>
-
 #include <cmath>
 #include <cstring>
 
 #include "common/exponential.hpp"
 #include "common/exponential_paths.hpp"
 #include "fuzz/fuzz_support.hpp"
-
-namespace {
-
-double mpfr_exponential(double x) {
-  mpfr_t value;
-  mpfr_init2(value, 53);
-  mpfr_set_d(value, x, MPFR_RNDN);
-  mpfr_exp(value, value, MPFR_RNDN);
-  const double result = mpfr_get_d(value, MPFR_RNDN);
-  mpfr_clear(value);
-  return result;
-}
-
-}  // namespace
+#include "tests/mpfr_exponential.hpp"
 
 // Bytes 0 to 7: the significand and sign; byte 8: the binade, 2^-64 to 2^9, so that every
 // binade of the range is met as often as any other.

@@ -30,7 +30,7 @@ constexpr run_kind decay = {outstar_messages::decay_prompt, 0, 0, 0, false};
 constexpr run_kind test = {outstar_messages::test_prompt, 1, 0, 1, false};
 
 void time_step(outstar_state& state, const run_kind& kind, bool every_step) {
-  report_text(stdout).add(outstar_messages::current_time, state.current_time);
+  report_text(stdout).add<outstar_messages::current_time>(state.current_time);
   shift_history(state, kind.fired);
   for (std::int16_t column = 0; column < grid_columns; ++column)
     for (std::int16_t row = 0; row < grid_rows; ++row) {

@@ -24,23 +24,13 @@
 #include "common/exponential.hpp"
 #include "common/exponential_paths.hpp"
 #include "common/exponential_table.hpp"
+#include "tests/mpfr_exponential.hpp"
 #include "tests/test_support.hpp"
 
 namespace {
 
 constexpr double lowest = -708.39599609375;  // from here down e^x is given as 0
 constexpr double highest = 709.7822265625;   // from here up the overflow report
-
-// e^x correctly rounded by MPFR.
-double mpfr_exponential(double x) {
-  mpfr_t value;
-  mpfr_init2(value, 53);
-  mpfr_set_d(value, x, MPFR_RNDN);
-  mpfr_exp(value, value, MPFR_RNDN);
-  const double result = mpfr_get_d(value, MPFR_RNDN);
-  mpfr_clear(value);
-  return result;
-}
 
 // The arguments for which f(x) differs from MPFR's e^x, checked on every core.
 template <typename Function>

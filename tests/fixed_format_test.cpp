@@ -146,12 +146,17 @@ TEST(FixedFormat, SignsExtremesAndWhatSnprintfFormats) {
   expect_as_snprintf(values, "extremes, other conversions", {{0, 0}, {1, 1}, {30, 2}, {0, 7}});
 }
 
+// Formats of the reports' kinds; the assembler takes constant arrays.
+constexpr char iteration[] = "\n Iteration # %ld";
+constexpr char pattern_error[] = "\n Total error pattern %d:  %8.3f";
+constexpr char output_value[] = "%6.3f  ";
+constexpr char weight[] = " %8.3f ";
+
 // A report of printf formats, as printf prints it, into memory and onto a stream.
 TEST(ReportText, AssemblesWhatPrintfPrints) {
   report_text text;
-  text.add("\n Iteration # %ld", std::int64_t{2011})
-      .add("\n Total error pattern %d:  %8.3f", 3, 0.7925);
-  text.add("%6.3f  ", -0.0).add_text("|").add(" %8.3f ", 1e300);
+  text.add<iteration>(std::int64_t{2011}).add<pattern_error>(3, 0.7925);
+  text.add<output_value>(-0.0).add_text("|").add<weight>(1e300);
   char expected[1024];
   const int length =
       std::snprintf(expected, sizeof expected,
@@ -166,7 +171,7 @@ TEST(ReportText, AssemblesWhatPrintfPrints) {
   {
     report_text big(file);
     for (int n = 0; n < 100; ++n) {
-      big.add(" %8.3f ", DBL_MAX);
+      big.add<weight>(DBL_MAX);
       std::snprintf(expected, sizeof expected, " %8.3f ", DBL_MAX);
       printed += expected;
     }
@@ -179,7 +184,7 @@ TEST(ReportText, AssemblesWhatPrintfPrints) {
 
   // In memory, what does not fit is dropped, and told.
   report_text in_memory;
-  for (int n = 0; n < 100; ++n) in_memory.add(" %8.3f ", DBL_MAX);
+  for (int n = 0; n < 100; ++n) in_memory.add<weight>(DBL_MAX);
   EXPECT_FALSE(in_memory.whole());
 }
 

@@ -6,6 +6,9 @@ sets, the console output and backprop.out of two runs compared byte for byte.
                (GLIBC_TUNABLES) and with them
   aarch64      backprop cross-built for aarch64 (cmake/aarch64-linux-gnu.cmake, in
                SOURCE_DIR/build-aarch64) and run under qemu-user, and the native binary
+  x86-64-baseline  the same binary under qemu-user as an x86-64 of 2008 (Nehalem: no
+               AVX2, no FMA), which takes the plain copy of the arithmetic built twice
+               and glibc's plain code paths, and natively
 
   python3 tests/same_bytes.py CHECK BIN_DIR SOURCE_DIR
 
@@ -189,6 +192,13 @@ def cross_built_backprop():
     return program
 
 
+def x86_64_baseline():
+    if shutil.which("qemu-x86_64") is None:
+        skip("qemu-x86_64 missing (Debian's qemu-user; bash scripts/setup.sh test installs it)")
+    compare_all("natively and on an x86-64 without AVX2 or FMA under qemu", [backprop],
+                ["qemu-x86_64", "-cpu", "Nehalem", backprop])
+
+
 def aarch64():
     missing = [name for name in ("aarch64-linux-gnu-g++", "qemu-aarch64")
                if shutil.which(name) is None]
@@ -203,5 +213,5 @@ def aarch64():
                     ["qemu-aarch64", "-L", CROSS_ROOT, program])
 
 
-{"glibc-paths": glibc_paths, "aarch64": aarch64}[check]()
+{"glibc-paths": glibc_paths, "aarch64": aarch64, "x86-64-baseline": x86_64_baseline}[check]()
 sys.exit(1 if failed else 0)
