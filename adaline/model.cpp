@@ -12,14 +12,6 @@ namespace {
 
 using grid = double[grid_size][grid_size];
 
-const grid& pattern_of(const adaline_state& state, std::int16_t p) {
-  return p == 0 ? state.pattern_0 : state.pattern_1;
-}
-
-double divisor_of(const adaline_state& state, std::int16_t p) {
-  return p == 0 ? state.divisor_0 : state.divisor_1;
-}
-
 void show_grid(const grid& cells) {
   for (const auto& row : cells) {
     std::fputs(adaline_messages::line_end, stdout);
@@ -35,35 +27,35 @@ void seed_weights(adaline_state& state) {
     for (double& weight : row) weight = (16384.0 - draw_random(state.random)) / 16384.0;
 }
 
+void build_patterns(adaline_state& state) {
+  for (auto& pattern : state.patterns)
+    for (auto& row : pattern)
+      for (double& cell : row) cell = 0.0;
+  state.patterns[0][0][0] = 1.0;
+  state.patterns[0][0][4] = 1.0;
+  state.patterns[0][1][1] = 1.0;
+  state.patterns[0][1][3] = 1.0;
+  state.patterns[0][2][2] = 1.0;
+  state.patterns[1][0][2] = 1.0;
+  state.patterns[1][1][1] = 1.0;
+  state.patterns[1][1][3] = 1.0;
+  state.patterns[1][2][0] = 1.0;
+  state.patterns[1][2][4] = 1.0;
+  state.divisors[0] = 5.0;
+  state.divisors[1] = 5.0;
+}
+
 void set_up_patterns(adaline_state& state) {
   state.script_file = std::fopen("kelscript", "w");
-  for (int r = 0; r < grid_size; ++r)
-    for (int c = 0; c < grid_size; ++c) {
-      state.pattern_0[r][c] = 0.0;
-      state.pattern_1[r][c] = 0.0;
-    }
-  state.pattern_0[0][0] = 1.0;
-  state.pattern_0[0][4] = 1.0;
-  state.pattern_0[1][1] = 1.0;
-  state.pattern_0[1][3] = 1.0;
-  state.pattern_0[2][2] = 1.0;
-  state.pattern_1[0][2] = 1.0;
-  state.pattern_1[1][1] = 1.0;
-  state.pattern_1[1][3] = 1.0;
-  state.pattern_1[2][0] = 1.0;
-  state.pattern_1[2][4] = 1.0;
-
+  build_patterns(state);
   std::fputs(adaline_messages::sample_heading, stdout);
   std::fputs(adaline_messages::input_pattern_1, stdout);
-  show_grid(state.pattern_0);
+  show_grid(state.patterns[0]);
   std::fputs(adaline_messages::input_pattern_2, stdout);
-  show_grid(state.pattern_1);
+  show_grid(state.patterns[1]);
   std::fputs(adaline_messages::return_to_continue, stdout);
   char ignored = 0;
   read_character(ignored);
-
-  state.divisor_0 = 5.0;
-  state.divisor_1 = 5.0;
 }
 
 void set_answers(adaline_state& state) {
@@ -77,7 +69,7 @@ void show_weights(const adaline_state& state) {
 }
 
 double compute_response(const adaline_state& state, std::int16_t p) {
-  const grid& pattern = pattern_of(state, p);
+  const grid& pattern = state.patterns[p];
   double s = 0.0;
   for (int r = 0; r < grid_size; ++r)
     for (int c = 0; c < grid_size; ++c) s = pattern[r][c] * state.weights[r][c] + s;
@@ -85,8 +77,8 @@ double compute_response(const adaline_state& state, std::int16_t p) {
 }
 
 void adjust_weights(adaline_state& state, std::int16_t p, double response) {
-  const grid& pattern = pattern_of(state, p);
-  const double divisor = divisor_of(state, p);
+  const grid& pattern = state.patterns[p];
+  const double divisor = state.divisors[p];
   const double error = state.answers[p] - response;
   for (int r = 0; r < grid_size; ++r)
     for (int c = 0; c < grid_size; ++c)

@@ -10,8 +10,11 @@
 // Seed prompt and seed, then the 25 initial weights, row by row.
 void seed_weights(adaline_state& state);
 
+// Both patterns and their divisors, into the state; nothing printed.
+void build_patterns(adaline_state& state);
+
 // Opens "kelscript", builds both patterns, prints the sample output, waits for one
-// character, sets both divisors.
+// character.
 void set_up_patterns(adaline_state& state);
 
 void set_answers(adaline_state& state);

@@ -14,15 +14,14 @@ struct adaline_state {
   // weights[r][c]: weight of the input in row r, column c. Seeded in -16383/16384
   // .. 1.0; each adjustment with a wrong response moves a weight by 0.04.
   double weights[grid_size][grid_size];
-  // Pattern 0, a V in the top three rows; cells are 0.0 or 1.0.
-  double pattern_0[grid_size][grid_size];
-  // Pattern 1, an inverted V in the top three rows; cells are 0.0 or 1.0.
-  double pattern_1[grid_size][grid_size];
+  // patterns[p][r][c]: cell of pattern p in row r, column c, 0.0 or 1.0. Pattern 0 is a
+  // V in the top three rows, pattern 1 an inverted V.
+  double patterns[2][grid_size][grid_size];
   // answers[p]: the desired response to pattern p, -1.0 for 0 and +1.0 for 1.
   double answers[2];
-  // Divisors of the weight change, 5.0 each: the sum of squares of the pattern's cells.
-  double divisor_0;
-  double divisor_1;
+  // divisors[p]: divisor of pattern p's weight change, 5.0 for each: the sum of squares
+  // of its cells.
+  double divisors[2];
   // The file "kelscript", opened for writing and never written; null if it failed.
   std::FILE* script_file;
   // Draws the initial weights; seeded once, by seed_weights.

@@ -3,14 +3,18 @@
 
 #include <cinttypes>
 
+#include "backprop/shape.hpp"
+
 namespace backprop_messages {
 
 // The command line
 inline constexpr char name[] = "backprop";
 inline constexpr char synopsis[] = "[OPTION]";
 inline constexpr char help[] =
-    "Train a 35-4-8 network by back propagation on up to ten letter patterns from the file\n"
-    "alphabet, pass after pass, until every pattern's error is below 0.8, reporting each\n"
+    "Train a " shape_text(BACKPROP_INPUT_COUNT) "-" shape_text(BACKPROP_MIDDLE_COUNT) "-" shape_text(
+        BACKPROP_OUTPUT_COUNT) " network by back propagation on up to ten letter patterns from the file\n"
+    "alphabet, pass after pass, until every pattern's error is below " shape_text(
+        BACKPROP_COMPLETION_BOUND) ", reporting each\n"
     "pass on the console. The seed typed at the first prompt draws the initial weights,\n"
     "so the same seed gives the same run.\n"
     "\n"

@@ -10,34 +10,22 @@
 
 namespace bm = backprop_messages;
 
-namespace {
-
-void add_desired_outputs(report_text& text, const backprop_state& state, std::int16_t p) {
-  text.add<bm::desired_label>();
-  text.add_each<bm::output_value>(state.desired_output[p]);
-}
-
-}  // namespace
-
 void format_desired_outputs(backprop_state& state) {
   for (std::int16_t p = 0; p < state.pattern_count; ++p) {
     report_text desired;
-    add_desired_outputs(desired, state, p);
-    const std::string_view text = desired.text();
-    state.desired_length[p] = 0;
-    if (!desired.whole() || text.size() > sizeof state.desired_text[p]) continue;
-    text.copy(state.desired_text[p], text.size());
-    state.desired_length[p] = static_cast<std::uint8_t>(text.size());
+    desired.add<bm::desired_label>();
+    desired.add_each<bm::output_value>(state.desired_output[p]);
+    // The outputs are 16-bit integers, so the text always fits: at most 115 bytes, for
+    // eight of -32768.
+    state.desired_length[p] = static_cast<std::uint8_t>(
+        desired.text().copy(state.desired_text[p], sizeof state.desired_text[p]));
   }
 }
 
 void write_trace(const backprop_state& state, std::int16_t p) {
   report_text trace(state.out_file);
   trace.add<bm::iteration>(state.iteration);
-  if (state.desired_length[p] > 0)
-    trace.add_text({state.desired_text[p], state.desired_length[p]});
-  else
-    add_desired_outputs(trace, state, p);
+  trace.add_text({state.desired_text[p], state.desired_length[p]});
   trace.add<bm::actual_label>();
   trace.add_each<bm::output_value>(state.actual_output);
   trace.add<bm::line_end>();

@@ -6,14 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "backprop/shape.hpp"
 #include "common/random_source.hpp"
-
-inline constexpr int line_length = 5;
-inline constexpr int line_count = 7;
-inline constexpr int input_count = line_count * line_length;  // input j = line * 5 + column
-inline constexpr int middle_count = 4;
-inline constexpr int output_count = 8;
-inline constexpr int max_patterns = 10;
 
 struct backprop_state {
   // inputs[p][j]: input j of pattern p, clamped into 0.1..0.9.
@@ -21,8 +15,8 @@ struct backprop_state {
   // desired_output[p][k]: desired output of output neurode k, as read (any integer).
   double desired_output[max_patterns][output_count];
   // desired_text[p]: the desired-output part of pattern p's trace records, exactly as
-  // printed, desired_length[p] bytes (at most 115: the outputs are 16-bit integers);
-  // formatted once the training set is read. A length of 0: formatted at each trace.
+  // printed, desired_length[p] bytes (83 to 115: the outputs are 16-bit integers);
+  // formatted once the training set is read, for each pattern in use.
   char desired_text[max_patterns][128];
   std::uint8_t desired_length[max_patterns];
   // Patterns in use, 0..10 (a count of 0 or less reads none).

@@ -6,11 +6,6 @@
 
 #include "backprop/state.hpp"
 
-// Completion bound: a pattern whose error is this or more is not yet learned.
-inline constexpr double completion_bound = 0.8;
-// Error bound: a pattern whose error is this or more ends training with error -1.
-inline constexpr double error_bound = 16.0;
-
 // Seed dialogue and seeding, then the training set; iteration set to 1 either way.
 // The reader's result: 0, or -1 after its message.
 std::int16_t prepare_training(backprop_state& state);

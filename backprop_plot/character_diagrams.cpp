@@ -29,7 +29,7 @@ std::string weight_diagrams(const backprop_record& record) {
   const double middle = largest_middle_weight(record);
   const double output = largest_output_weight(record);
   std::string text = pm::diagrams_key;
-  append_format(text, pm::middle_diagrams, middle);
+  append_format(text, pm::middle_diagrams, input_count, middle);
   for (int i = 0; i < middle_count; ++i) append_format(text, pm::middle_neurode, i);
   text += '\n';
   for (int line = 0; line < line_count; ++line) {
@@ -40,7 +40,9 @@ std::string weight_diagrams(const backprop_record& record) {
     }
     text += '\n';
   }
-  append_format(text, pm::output_diagram, output);
+  append_format(text, pm::output_diagram, middle_count, output);
+  for (int i = 0; i < middle_count; ++i) append_format(text, pm::output_column, i);
+  text += '\n';
   for (int k = 0; k < output_count; ++k) {
     append_format(text, pm::output_neurode, k);
     for (int i = 0; i < middle_count; ++i) append_cell(text, record.out_weights[k][i], output);

@@ -4,8 +4,15 @@
 // the start or end of a format belong to the line structure and are skipped.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
+
+#include "backprop/shape.hpp"
+
+// The most numbers on one line of a record: a trace line's outputs, a line of a middle
+// neurode's weights on the letter grid, or an output neurode's weights.
+inline constexpr int most_numbers_on_a_line = std::max({output_count, line_length, middle_count});
 
 enum class match {
   yes,  // the whole line is what the formats write
@@ -39,6 +46,6 @@ class line_match {
   match state_ = match::yes;
   std::int64_t integers_[2] = {};
   int integer_count_ = 0;
-  double numbers_[8] = {};
+  double numbers_[most_numbers_on_a_line] = {};
   int number_count_ = 0;
 };

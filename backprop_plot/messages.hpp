@@ -5,6 +5,8 @@
 
 #include <cinttypes>
 
+#include "backprop/shape.hpp"
+
 namespace plot_messages {
 
 // The command line
@@ -13,10 +15,12 @@ inline constexpr char synopsis[] = "[OPTION]... [FILE]";
 inline constexpr char help[] =
     "Draw the record of a backprop run (FILE, by default backprop.out in the current\n"
     "folder; - for standard input): the error of every pass and of each pattern against\n"
-    "the iteration number, with the completion bound of 0.8 per pattern, into\n"
+    "the iteration number, with the completion bound of " shape_text(
+        BACKPROP_COMPLETION_BOUND) " per pattern, into\n"
     "backprop-error.png; the final weights as Hinton diagrams (a square a weight, its area\n"
     "the weight's size, white for positive and black for negative), each middle neurode's\n"
-    "on its 5 by 7 letter grid and the output layer's 8 by 4, into backprop-weights.png;\n"
+    "on its " shape_text(BACKPROP_LINE_LENGTH) " by " shape_text(
+        BACKPROP_LINE_COUNT) " letter grid and the output layer's " shape_text(BACKPROP_OUTPUT_COUNT) " by " shape_text(BACKPROP_MIDDLE_COUNT) ", into backprop-weights.png;\n"
     "and each pattern's desired outputs beside the network's final outputs, into\n"
     "backprop-responses.png. The pictures are drawn by gnuplot (Debian package\n"
     "gnuplot-nox). The names of the files written are printed. A record cut short is\n"
@@ -117,7 +121,7 @@ inline constexpr char error_title_learning_error[] =
 inline constexpr char error_title_cut_short[] =
     "Error of each pass: %s, record cut short after pass %" PRId64;
 inline constexpr char error_xlabel[] = "iteration (the last presentation of the pass)";
-inline constexpr char error_ylabel[] = "error (sum of |desired - actual| over the 8 outputs)";
+inline constexpr char error_ylabel[] = "error (sum of |desired - actual| over the %d outputs)";
 inline constexpr char error_ylabel_terminal[] = "error";
 inline constexpr char pass_total[] = "pass total";
 inline constexpr char completion_bound[] = "completion bound (%.1f a pattern)";
@@ -130,10 +134,10 @@ inline constexpr char weights_title[] =
     "backprop: the final weights (white positive, black negative; a square's area is the "
     "weight's size)";
 inline constexpr char middle_layer_label[] =
-    "middle layer, from the 35 inputs on the letter grid; largest weight in this layer: %.3f";
+    "middle layer, from the %d inputs on the letter grid; largest weight in this layer: %.3f";
 inline constexpr char middle_neurode_title[] = "middle neurode %d";
 inline constexpr char output_layer_title[] =
-    "output layer\nfrom the 4 middle neurodes\nlargest weight in this layer: %.3f";
+    "output layer\nfrom the %d middle neurodes\nlargest weight in this layer: %.3f";
 inline constexpr char middle_xlabel[] = "column";
 inline constexpr char middle_ylabel[] = "line";
 inline constexpr char output_xlabel[] = "from middle neurode";
@@ -153,12 +157,13 @@ inline constexpr char diagrams_key[] =
     "\nThe final weights: + positive, - negative; by size . o O @, up to a quarter,\n"
     "a half, three quarters and all of the layer's largest.\n";
 inline constexpr char middle_diagrams[] =
-    "\nMiddle layer, from the 35 inputs on the letter grid (largest size %.3f):\n";
+    "\nMiddle layer, from the %d inputs on the letter grid (largest size %.3f):\n";
 inline constexpr char middle_neurode[] = " middle neurode %d ";
 inline constexpr char grid_gap[] = "   ";
 inline constexpr char output_diagram[] =
-    "\nOutput layer, from the 4 middle neurodes (largest size %.3f):\n"
-    "                   0  1  2  3\n";
+    "\nOutput layer, from the %d middle neurodes (largest size %.3f):\n"
+    "                 ";
+inline constexpr char output_column[] = "%3d";
 inline constexpr char output_neurode[] = " output neurode %d ";
 
 // The final responses as a table of characters

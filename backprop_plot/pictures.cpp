@@ -6,7 +6,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "backprop/training.hpp"
+#include "backprop/shape.hpp"
 #include "backprop_plot/messages.hpp"
 #include "backprop_plot/pattern_names.hpp"
 #include "backprop_plot/tables.hpp"
@@ -113,8 +113,12 @@ std::string error_script(const backprop_record& record, const picture_target& ta
   std::string script = script_start(picture_kind::error, target, "$error", error_table(record));
   script += "set title " + gnuplot_string(picture_title(record, picture_kind::error)) + "\n";
   script += "set xlabel " + gnuplot_string(pm::error_xlabel) + "\n";
-  script += "set ylabel " + gnuplot_string(text ? pm::error_ylabel_terminal : pm::error_ylabel) +
-            (text ? " norotate\n" : "\n");
+  std::string ylabel = pm::error_ylabel_terminal;
+  if (!text) {
+    ylabel.clear();
+    append_format(ylabel, pm::error_ylabel, output_count);
+  }
+  script += "set ylabel " + gnuplot_string(ylabel) + (text ? " norotate\n" : "\n");
   // Whole iteration numbers, each axis in one format. The points of a few passes are
   // drawn, and the last is kept off the edge by one tick more.
   const std::int64_t step = iteration_step(last);
@@ -162,6 +166,15 @@ std::string error_script(const backprop_record& record, const picture_target& ta
   return script;
 }
 
+// The axes of a panel of columns by lines of squares, line 0 at the top.
+void set_panel_axes(std::string& script, int columns, int lines, const char* xlabel,
+                    const char* ylabel) {
+  append_format(script, "set xrange [-0.5:%d.5]\nset yrange [%d.5:-0.5]\n", columns - 1, lines - 1);
+  append_format(script, "set xtics 0,1,%d\nset ytics 0,1,%d\n", columns - 1, lines - 1);
+  script += "set xlabel " + gnuplot_string(xlabel) + "\n";
+  script += "set ylabel " + gnuplot_string(ylabel) + "\n";
+}
+
 std::string weights_script(const backprop_record& record, const picture_target& target) {
   const double middle = largest_middle_weight(record);
   const double output = largest_output_weight(record);
@@ -173,31 +186,33 @@ std::string weights_script(const backprop_record& record, const picture_target& 
       "# thus the size itself; white for positive, black for negative.\n"
       "side(w, largest) = 0.9 * sqrt(abs(w) / largest)\n"
       "shade(w) = w > 0 ? 0xffffff : 0x000000\n";
-  script += "set multiplot layout 1,5 title " +
-            gnuplot_string(picture_title(record, picture_kind::weights)) + " font \",14\"\n";
+  // A panel a middle neurode, on its letter grid, and one for the output layer.
+  append_format(script, "set multiplot layout 1,%d title ", middle_count + 1);
+  script += gnuplot_string(picture_title(record, picture_kind::weights)) + " font \",14\"\n";
   script +=
       "set size ratio -1\n"
       "unset key\n"
       "set object 1 rectangle from graph 0,0 to graph 1,1 behind fillcolor rgb \"#909090\" "
-      "fillstyle solid 1.0 noborder\n"
-      "set xrange [-0.5:4.5]\nset yrange [6.5:-0.5]\nset xtics 0,1,4\nset ytics 0,1,6\n";
-  script += "set xlabel " + gnuplot_string(pm::middle_xlabel) + "\n";
-  script += "set ylabel " + gnuplot_string(pm::middle_ylabel) + "\n";
-  // The middle layer's scale, said once over its four panels (the first four fifths).
-  script += "set label 1 " + gnuplot_string(formatted(pm::middle_layer_label, middle)) +
-            " at screen 0.4, screen 0.84 center\n";
-  script += "do for [i=0:3] {\n  set title sprintf(" + gnuplot_string(pm::middle_neurode_title) +
-            ", i)\n";
+      "fillstyle solid 1.0 noborder\n";
+  set_panel_axes(script, line_length, line_count, pm::middle_xlabel, pm::middle_ylabel);
+  // The middle layer's scale, said once over its panels, centred over them.
+  std::string label;
+  append_format(label, pm::middle_layer_label, input_count, middle);
+  script += "set label 1 " + gnuplot_string(label);
+  append_format(script, " at screen %.3f, screen 0.84 center\n",
+                0.5 * middle_count / (middle_count + 1));
+  append_format(script, "do for [i=0:%d] {\n  set title sprintf(", middle_count - 1);
+  script += gnuplot_string(pm::middle_neurode_title) + ", i)\n";
   script +=
       "  plot $weights using (strcol(1) eq \"middle\" && $2 == i ? $5 : NaN):4:"
       "(side($6, middle) / 2):(side($6, middle) / 2):(shade($6)) "
       "with boxxyerror fillstyle solid 1.0 noborder linecolor rgb variable\n"
       "  unset label 1\n"
-      "}\n"
-      "set xrange [-0.5:3.5]\nset yrange [7.5:-0.5]\nset xtics 0,1,3\nset ytics 0,1,7\n";
-  script += "set xlabel " + gnuplot_string(pm::output_xlabel) + "\n";
-  script += "set ylabel " + gnuplot_string(pm::output_ylabel) + "\n";
-  script += "set title " + gnuplot_string(formatted(pm::output_layer_title, output)) + "\n";
+      "}\n";
+  set_panel_axes(script, middle_count, output_count, pm::output_xlabel, pm::output_ylabel);
+  std::string title;
+  append_format(title, pm::output_layer_title, middle_count, output);
+  script += "set title " + gnuplot_string(title) + "\n";
   script +=
       "plot $weights using (strcol(1) eq \"output\" ? $5 : NaN):4:"
       "(side($6, output) / 2):(side($6, output) / 2):(shade($6)) "
@@ -206,26 +221,30 @@ std::string weights_script(const backprop_record& record, const picture_target& 
   return script;
 }
 
-// Each pattern a row: its desired outputs at x = 0 to 7, its final outputs at 9 to 16.
+// Each pattern a row: its desired outputs at x = 0 to 7, its final outputs one column
+// further on, at 9 to 16.
 std::string responses_script(const backprop_record& record, const picture_target& target) {
+  constexpr int finals = output_count + 1;  // the x of the first final output
   std::string script =
       script_start(picture_kind::responses, target, "$responses", response_table(record));
   script += "set title " + gnuplot_string(picture_title(record, picture_kind::responses)) + "\n";
   script += "set xlabel " + gnuplot_string(pm::responses_xlabel) + "\n";
   append_format(script,
                 "set size ratio -1\nunset key\nset border 0\n"
-                "set xrange [-0.6:16.6]\nset yrange [%d.6:-1.6]\n",
-                record.pattern_count - 1);
+                "set xrange [-0.6:%d.6]\nset yrange [%d.6:-1.6]\n",
+                finals + output_count - 1, record.pattern_count - 1);
   script += "set xtics scale 0 (";
   for (int k = 0; k < output_count; ++k)
-    append_format(script, R"("%d" %d, "%d" %d%s)", k, k, k, k + output_count + 1,
+    append_format(script, R"("%d" %d, "%d" %d%s)", k, k, k, k + finals,
                   k + 1 < output_count ? ", " : ")\n");
   script += "set ytics scale 0 (";
   for (int p = 0; p < record.pattern_count; ++p)
     append_format(script, "%s %d%s", gnuplot_string(pattern_name(record, p)).c_str(), p,
                   p + 1 < record.pattern_count ? ", " : ")\n");
-  script += "set label 1 " + gnuplot_string(pm::desired_heading) + " at 3.5,-1 center\n";
-  script += "set label 2 " + gnuplot_string(pm::final_heading) + " at 12.5,-1 center\n";
+  script += "set label 1 " + gnuplot_string(pm::desired_heading);
+  append_format(script, " at %.1f,-1 center\n", 0.5 * (output_count - 1));
+  script += "set label 2 " + gnuplot_string(pm::final_heading);
+  append_format(script, " at %.1f,-1 center\n", finals + 0.5 * (output_count - 1));
   script +=
       "# Darkness is the value, from white 0 to black 1; a value's text is white on a dark\n"
       "# square. Desired outputs beyond 0 and 1 are shown as the nearer of the two.\n"
@@ -233,11 +252,14 @@ std::string responses_script(const backprop_record& record, const picture_target
       "shade(v) = int(255 * (1 - level(v)) + 0.5) * 0x10101\n"
       "ink(v) = level(v) > 0.5 ? 0xffffff : 0x000000\n"
       "plot $responses using 2:1:(0.45):(0.45):(shade($3)) "
-      "with boxxyerror fillstyle solid 1.0 border rgb \"#808080\" linecolor rgb variable, \\\n"
-      "     $responses using ($2 + 9):1:(0.45):(0.45):(shade($4)) "
-      "with boxxyerror fillstyle solid 1.0 border rgb \"#808080\" linecolor rgb variable, \\\n"
-      "     $responses using ($2 + 9):1:(sprintf(\"%.2f\", $4)):(ink($4)) "
-      "with labels textcolor rgb variable font \",10\"\n";
+      "with boxxyerror fillstyle solid 1.0 border rgb \"#808080\" linecolor rgb variable, \\\n";
+  append_format(script,
+                "     $responses using ($2 + %d):1:(0.45):(0.45):(shade($4)) "
+                "with boxxyerror fillstyle solid 1.0 border rgb \"#808080\" linecolor rgb "
+                "variable, \\\n"
+                "     $responses using ($2 + %d):1:(sprintf(\"%%.2f\", $4)):(ink($4)) "
+                "with labels textcolor rgb variable font \",10\"\n",
+                finals, finals);
   return script;
 }
 

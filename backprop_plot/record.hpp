@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "backprop/state.hpp"
+#include "backprop/shape.hpp"
 
 // The most passes kept; more are thinned to every other one kept.
 inline constexpr std::size_t kept_passes = 8192;

@@ -47,7 +47,8 @@ def main():
     on_pty = arguments[:1] == ["--pty"]
     if on_pty:
         arguments = arguments[1:]
-    bin_dir, alphabet = arguments[0], arguments[1]
+    # The programs run in a scratch folder: a relative BIN_DIR would be taken from there.
+    bin_dir, alphabet = os.path.abspath(arguments[0]), os.path.abspath(arguments[1])
     seed = (arguments[2] if len(arguments) > 2 else "12").encode() + b"\n"
     runs = int(arguments[3]) if len(arguments) > 3 else 20
     programs = {name: os.path.join(bin_dir, name) for name in ("backprop", "backprop_printf")}

@@ -1,13 +1,13 @@
-// The exit statuses of the three programs, one meaning each.
+// The exit statuses of the four programs, one meaning each.
 #pragma once
 
 namespace exit_status {
 
 inline constexpr int success = 0;
-// The end of input where a value was needed, a failed write to standard output, or
-// backprop's file error.
+// The end of input where a value was needed, a failed write to standard output,
+// backprop's file error, or a record backprop-plot cannot draw or a file it cannot make.
 inline constexpr int failure = 1;
-// A usage error: an unknown option or an operand on the command line.
+// A usage error: an argument on the command line that the program does not take.
 inline constexpr int usage_error = 2;
 // After the floating-point error report.
 inline constexpr int floating_point_error = 3;

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Builds one program (adaline, outstar or backprop) and runs it in a fresh scratch folder
-# that holds the sample input files. The build is quiet: its output goes to
-# build-run/build.log, shown only when the build fails. Needs only cmake, make and g++.
+# Builds one program (adaline, outstar or backprop: NEURODES_DIALOGUE_PROGRAMS of the root
+# CMakeLists.txt) and runs it in a fresh scratch folder that holds the sample input
+# files. The build is quiet: its output goes to build-run/build.log, shown only when the
+# build fails. Needs only cmake, make and g++.
 # With backprop, backprop-plot is built too, and the last line tells how to draw the run.
 set -eu
-if [ $# -ne 1 ] || ! [[ $1 =~ ^(adaline|outstar|backprop)$ ]]; then
-  echo "usage: $0 adaline|outstar|backprop" >&2
+root=$(cd "$(dirname "$0")/.." && pwd)
+# The programs, as the root CMakeLists.txt lists them.
+programs=$(sed -n 's/^set(NEURODES_DIALOGUE_PROGRAMS \(.*\))$/\1/p' "$root/CMakeLists.txt")
+choices=${programs// /|}
+if [ $# -ne 1 ] || ! [[ $1 =~ ^($choices)$ ]]; then
+  echo "usage: $0 $choices" >&2
   exit 2
 fi
 program=$1
-root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 mkdir -p build-run
 log=$root/build-run/build.log

@@ -17,7 +17,9 @@ git ls-files '*.cpp' '*.hpp' | xargs clang-format --dry-run -Werror
 echo "=== clang-tidy"
 cmake --preset default >/dev/null
 cmake --preset fuzz >/dev/null
-run-clang-tidy -quiet -p build -j "$(nproc)" "$root/(common|adaline|outstar|backprop|backprop_plot|tests|bench)/" \
+# Every file the default build compiles, and of the fuzz build its own targets (the rest
+# it compiles again, with clang); headers through the .clang-tidy's header filter.
+run-clang-tidy -quiet -p build -j "$(nproc)" \
   >build/clang-tidy.log 2>&1 || { grep -E 'error:|warning:' build/clang-tidy.log; exit 1; }
 run-clang-tidy -quiet -p build-fuzz -j "$(nproc)" "$root/fuzz/" \
   >build-fuzz/clang-tidy.log 2>&1 || { grep -E 'error:|warning:' build-fuzz/clang-tidy.log; exit 1; }

@@ -8,20 +8,14 @@
 
 namespace {
 
-// A state with both patterns, divisors and answers set up, built in a scratch folder
-// so that "kelscript" lands there; standard input is at its end, so the pause returns.
+// A state with both patterns, divisors and answers set up, and zero weights.
 class AdalineModel : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NE(nullptr, std::freopen("/dev/null", "r", stdin));
-    printed_by([&] { set_up_patterns(state); });
+    build_patterns(state);
     set_answers(state);
   }
-  void TearDown() override {
-    if (state.script_file != nullptr) std::fclose(state.script_file);
-  }
 
-  scratch_folder folder;
   adaline_state state{};
 };
 
@@ -48,7 +42,7 @@ TEST_F(AdalineModel, AdjustmentMovesOnlyThePatternsCells) {
     for (auto& row : state.weights)
       for (double& w : row) w = 0.5;
     adjust_weights(state, c.p, c.response);
-    const auto& pattern = c.p == 0 ? state.pattern_0 : state.pattern_1;
+    const auto& pattern = state.patterns[c.p];
     for (int r = 0; r < grid_size; ++r)
       for (int col = 0; col < grid_size; ++col)
         EXPECT_DOUBLE_EQ(pattern[r][col] == 1.0 ? 0.5 + c.change : 0.5, state.weights[r][col])
@@ -56,8 +50,15 @@ TEST_F(AdalineModel, AdjustmentMovesOnlyThePatternsCells) {
   }
 }
 
-TEST_F(AdalineModel, KelscriptIsCreatedEmpty) {
+// Set up in a scratch folder, so that "kelscript" lands there; standard input is at its
+// end, so the pause returns.
+TEST(AdalineSetUp, KelscriptIsCreatedEmpty) {
+  const scratch_folder folder;
+  ASSERT_NE(nullptr, std::freopen("/dev/null", "r", stdin));
+  adaline_state state{};
+  printed_by([&] { set_up_patterns(state); });
   ASSERT_NE(nullptr, state.script_file);
+  std::fclose(state.script_file);
   std::FILE* file = std::fopen("kelscript", "r");
   ASSERT_NE(nullptr, file);
   EXPECT_EQ(EOF, std::getc(file));

@@ -3,30 +3,23 @@
 after each of its lines and once in the middle of a number. Every cut ends within a few
 seconds, either with "End of input; program stopped." and exit status 1 after exactly
 the output of the full session so far, or, where the cut came after the last answer the
-program needs, as the full session does. Report files are left whole."""
+program needs, as the full session does. Report files are left whole. Each program's
+session (visiting every kind of prompt, a rejected line included) is its row's in
+programs.py."""
 import os
 import shutil
 import subprocess
 import sys
-import tempfile
+
+from programs import EMPTY, PROGRAMS, RECORDS, WRITTEN, sample_folder
 
 bin_dir, examples = sys.argv[1], sys.argv[2]
 NOTICE = b"\n\n End of input; program stopped.\n"
 
-# A session per program that visits every kind of prompt, a rejected line included.
-SESSIONS = {
-    "adaline": ["14", "1", "x", "1", "1", "1", "1"],
-    "outstar": ["1", "1", "0.5", "0.1", "2", "0", "1", "0.02", "0.3", "0", "1", "3",
-                "2", "-2", "3", "12", "7", "x", "-1", "1", "2", "0", "0", "-1", "0"],
-    "backprop": ["12"],
-}
-
 
 def run(program, stdin):
-    scratch = tempfile.mkdtemp()
+    scratch = sample_folder(examples)
     try:
-        for name in os.listdir(examples):
-            shutil.copy(os.path.join(examples, name), scratch)
         result = subprocess.run([os.path.join(bin_dir, program)], cwd=scratch, input=stdin,
                                 capture_output=True, timeout=10)
         files = {}
@@ -40,20 +33,21 @@ def run(program, stdin):
 
 def files_whole(program, files, full_files):
     """A failure text for the files a run left, or None."""
-    if files.get("pattern") != full_files.get("pattern") or \
-            files.get("alphabet") != full_files.get("alphabet"):
+    if any(files.get(name) != full_files.get(name) for name in os.listdir(examples)):
         return "an input file changed"
-    if "kelscript" in files and files["kelscript"] != b"":
-        return "kelscript is not empty"
-    report = files.get("backprop.out")
-    if report is not None and report != full_files["backprop.out"]:
-        if not report.endswith(b"\n") or b"TRAINING COMPLETE" not in report:
-            return "backprop.out is not whole"
+    for name, kind in WRITTEN.items():
+        if kind == EMPTY and name in files and files[name] != b"":
+            return f"{name} is not empty"
+        report = files.get(name)
+        if kind == RECORDS and report is not None and report != full_files[name]:
+            if not report.endswith(b"\n") or b"TRAINING COMPLETE" not in report:
+                return f"{name} is not whole"
     return None
 
 
 failures = []
-for program, lines in SESSIONS.items():
+for program, row in PROGRAMS.items():
+    lines = row.every_prompt
     script = "".join(line + "\n" for line in lines).encode()
     full_status, full_output, full_files = run(program, script)
     if full_status != 0:

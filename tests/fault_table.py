@@ -3,7 +3,7 @@
 full or size-limited output, a pipe whose reader goes away, stop signals during
 backprop's training, input files that are folders or FIFOs, the learning-error end.
 Each row checks the exit status (or the signal), the error line, and that backprop.out
-holds only whole records."""
+holds only whole records. The programs and their sessions are the rows of programs.py."""
 import os
 import random
 import re
@@ -12,8 +12,9 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
+
+from programs import EMPTY, PROGRAMS, RECORDS, WRITTEN, sample_folder
 
 bin_dir, examples = sys.argv[1], sys.argv[2]
 NOTICE = b"\n\n End of input; program stopped.\n"
@@ -27,12 +28,6 @@ ENDLESS = "5 1 1\n1\n1 1 1 1 1\n2 0 0 0 0 0 0 0\n"
 OVERFLOWING = "5 1 1\n1\n1 1 1 1 1\n-1 0 0 0 0 0 0 0\n"
 # Desired outputs of -2 make every pattern's error 16 or more: an error in learning.
 UNLEARNABLE = "5 7 1\n1\n" + "1 0 1 0 1\n" * 7 + "-2 -2 -2 -2 -2 -2 -2 -2\n"
-
-SESSIONS = {
-    "adaline": b"1\n" * 10,
-    "outstar": b"1\n0\n0\n1\n5\n3\n-3\n-1\n0\n",
-    "backprop": b"1\n",
-}
 
 
 def write_error(program, reason):
@@ -76,9 +71,7 @@ class Run:
 
     def __init__(self, program, files=None):
         self.program = program
-        self.scratch = tempfile.mkdtemp()
-        for name in os.listdir(examples):
-            shutil.copy(os.path.join(examples, name), self.scratch)
+        self.scratch = sample_folder(examples)
         for name, text in (files or {}).items():
             with open(os.path.join(self.scratch, name), "w") as file:
                 file.write(text)
@@ -155,15 +148,16 @@ def stop_by_signal(row, run, process, number):
 
 
 def check_report(row, run):
-    report = run.read("backprop.out")
-    if report is not None:
-        problem = records_problem(report)
-        check(row, problem is None, f"backprop.out {problem}")
+    for name in (name for name, kind in WRITTEN.items() if kind == RECORDS):
+        report = run.read(name)
+        if report is not None:
+            problem = records_problem(report)
+            check(row, problem is None, f"{name} {problem}")
 
 
 def normal_run(program):
     run = Run(program)
-    status, out, err = run.run(SESSIONS[program])
+    status, out, err = run.run(PROGRAMS[program].session)
     files = {name: run.read(name) for name in os.listdir(run.scratch)}
     run.remove()
     return status, out, files
@@ -180,16 +174,17 @@ def closed_streams_and_full_output(program):
     run.remove()
 
     run = Run(program)
-    status, _, err = run.run(SESSIONS[program], stdout=None, close=(1,))
+    status, _, err = run.run(PROGRAMS[program].session, stdout=None, close=(1,))
     row = f"{program}, stdout closed"
     check(row, (status, err) == (1, write_error(program, "Bad file descriptor")),
           f"status {status}, error {err!r}")
-    check(row, run.read("kelscript") in (None, b""), "kelscript is not empty")
+    for name in (name for name, kind in WRITTEN.items() if kind == EMPTY):
+        check(row, run.read(name) in (None, b""), f"{name} is not empty")
     check_report(row, run)
     run.remove()
 
     run = Run(program)
-    status, out, _ = run.run(SESSIONS[program], stderr=None, close=(2,))
+    status, out, _ = run.run(PROGRAMS[program].session, stderr=None, close=(2,))
     row = f"{program}, stderr closed"
     check(row, (status, out) == (0, normal_out), f"status {status}, other output")
     for name, content in normal_files.items():
@@ -198,20 +193,20 @@ def closed_streams_and_full_output(program):
 
     run = Run(program)
     with open("/dev/full", "wb") as full:
-        status, _, err = run.run(SESSIONS[program], stdout=full)
+        status, _, err = run.run(PROGRAMS[program].session, stdout=full)
     check(f"{program}, stdout /dev/full",
           (status, err) == (1, write_error(program, "No space left on device")),
           f"status {status}, error {err!r}")
     check_report(f"{program}, stdout /dev/full", run)
     run.remove()
 
-    # Standard output to a file that may not grow beyond 2 KiB. (The limit would hold
-    # backprop.out too: its own row is in report_file_faults.)
-    if program == "backprop":
+    # Standard output to a file that may not grow beyond 2 KiB. (The limit would hold a
+    # record written too: backprop.out's own row is in report_file_faults.)
+    if RECORDS in PROGRAMS[program].writes.values():
         return
     run = Run(program)
     with open(run.path("console.txt"), "wb") as console:
-        status, _, err = run.run(SESSIONS[program], stdout=console, limit=2048)
+        status, _, err = run.run(PROGRAMS[program].session, stdout=console, limit=2048)
     check(f"{program}, stdout file size limit",
           (status, err) == (1, write_error(program, "File too large")),
           f"status {status}, error {err!r}")
@@ -223,7 +218,7 @@ def pipe_reader_leaves(program):
     input is typed only then, so the program writes again after the reader has gone."""
     run = Run(program, {"alphabet": ENDLESS} if program == "backprop" else None)
     process = run.start()
-    lines = SESSIONS[program].split(b"\n")
+    lines = PROGRAMS[program].session.split(b"\n")
     process.stdin.write(lines[0] + b"\n")
     process.stdin.flush()
     got = b""
@@ -247,7 +242,8 @@ def pipe_reader_leaves(program):
     run.remove()
 
 
-def input_files_that_are_not_files(program, name):
+def input_files_that_are_not_files(program, name, expected):
+    """The input file a folder or a FIFO: not read, the session ends with EXPECTED."""
     for kind in ("folder", "fifo"):
         run = Run(program)
         os.remove(run.path(name))
@@ -257,14 +253,13 @@ def input_files_that_are_not_files(program, name):
             os.mkfifo(run.path(name))
         row = f"{program}, {name} is a {kind}"
         try:
-            status, out, err = run.run(SESSIONS[program], timeout=10)
+            status, out, err = run.run(PROGRAMS[program].session, timeout=10)
         except subprocess.TimeoutExpired:
             failures.append(f"{row}: still running after 10 seconds")
             continue
         finally:
             run.remove()
         check(row, OPEN_ERROR in out, f"no open error: {out[:160]!r}")
-        expected = 0 if program == "outstar" else 1  # outstar goes on without its pattern
         check(row, (status, err) == (expected, b""), f"status {status}, error {err!r}")
 
 
@@ -274,6 +269,12 @@ def stop_signals():
         for attempt in range(10):
             run = Run("backprop", {"alphabet": ENDLESS})
             process = run.start_training(stdout=open(run.path("console.txt"), "wb"))
+            # Training has begun once backprop.out is made (before that, as outside
+            # training, a signal has its default effect): a slow start, under the
+            # sanitizers on a busy machine, must not take the signal before it.
+            deadline = time.monotonic() + 10
+            while not os.path.exists(run.path("backprop.out")) and time.monotonic() < deadline:
+                time.sleep(0.005)
             time.sleep(rng.uniform(0.01, 0.3))
             row = f"backprop, {signal.Signals(number).name} #{attempt + 1}"
             stop_by_signal(row, run, process, number)
@@ -349,11 +350,12 @@ def report_file_faults():
 
 
 try:
-    for program in SESSIONS:
+    for program in PROGRAMS:
         closed_streams_and_full_output(program)
         pipe_reader_leaves(program)
-    input_files_that_are_not_files("outstar", "pattern")
-    input_files_that_are_not_files("backprop", "alphabet")
+    for program, row in PROGRAMS.items():
+        for name, status in row.reads.items():
+            input_files_that_are_not_files(program, name, status)
     stop_signals()
     overflow_with_stderr_closed()
     long_interrupted_run()

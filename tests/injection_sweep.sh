@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Write failures injected with strace: for every N, the Nth write to one file and every
 # write after it fail with ENOSPC, through a whole sample session. Swept over the writes
-# to backprop.out and to standard output (a file) of backprop, and to standard output of
-# outstar and adaline: every run must end with status 1 and its error line, never with
-# success and never by a signal.
+# to standard output (a file) of every program of tests/programs.py, with its session
+# there, and to each record it writes (backprop.out): every run must end with status 1
+# and its error line, never with success and never by a signal.
 set -u
 bin=$1
 examples=$2
+programs="python3 $(cd "$(dirname "$0")" && pwd)/programs.py"
 command -v strace >/dev/null || { echo "FAIL: strace is missing (Debian package strace)"; exit 1; }
 # LeakSanitizer cannot run under strace; the sanitizer build still checks all else.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0
@@ -18,17 +19,17 @@ fail() { echo "FAIL: $*"; failed=1; }
 file_error_end=$'\n error in writing output file!\n\n Program terminating with file error'
 runs=0
 
-# run PROGRAM INPUT TARGET [N]: the program on the sample files with INPUT typed and its
-# standard output in console.txt; with N, writes to TARGET fail from the Nth on. The
-# writes to TARGET are listed in trace.txt.
+# run PROGRAM INPUT TARGET [N]: the program on the sample files with the file INPUT typed
+# and its standard output in console.txt; with N, writes to TARGET fail from the Nth on.
+# The writes to TARGET are listed in trace.txt; the files of $written are removed first.
 run() {
   local program=$1 input=$2 target=$scratch/$3 when=${4:-}
-  rm -f backprop.out console.txt kelscript
+  rm -f console.txt $written
   cp "$examples"/* .
   local inject=()
   [ -n "$when" ] && inject=(-e "inject=write:error=ENOSPC:when=$when+")
-  printf '%s' "$input" | strace -qq -o trace.txt -P "$target" -e trace=write "${inject[@]}" \
-    "$bin/$program" >console.txt 2>errors.txt
+  strace -qq -o trace.txt -P "$target" -e trace=write "${inject[@]}" \
+    "$bin/$program" <"$input" >console.txt 2>errors.txt
   status=$?
 }
 
@@ -56,9 +57,16 @@ sweep() {
   echo "$program: $count injected failures of the writes to $target"
 }
 
-sweep backprop $'1\n' backprop.out
-sweep backprop $'1\n' console.txt
-sweep outstar $'1\n0\n0\n1\n40\n2\n5\n3\n-30\n3\n4\n-1\n0\n' console.txt
-sweep adaline $'1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n' console.txt
+# The sessions are kept beside the scratch folder, whose files each run replaces.
+sessions=$(mktemp -d)
+trap 'rm -rf "$scratch" "$sessions"' EXIT
+for program in $($programs names); do
+  $programs session "$program" >"$sessions/$program"
+  written=$($programs writes "$program")
+  for record in $($programs writes "$program" records); do
+    sweep "$program" "$sessions/$program" "$record"
+  done
+  sweep "$program" "$sessions/$program" console.txt
+done
 echo "$runs runs"
 exit $failed

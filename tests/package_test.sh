@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The Debian package: the manual pages render without a warning, the .deb built by
 # CPack (preset "package") passes lintian with no error or warning, and unpacked into a
-# scratch root each program answers --version and runs a short scripted session on the
-# installed sample files.
+# scratch root each program answers --version and runs its session of tests/programs.py
+# on the installed sample files.
 set -u
 cd "$(dirname "$0")/.."
+programs="python3 $PWD/tests/programs.py"
+dialogue_programs=$($programs names)
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
@@ -30,7 +32,7 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 bin=$root/usr/bin
-for program in adaline outstar backprop backprop-plot; do
+for program in $dialogue_programs backprop-plot; do
   [ "$("$bin/$program" --version | head -n 1)" = "$program (neurodes) 1.0.0" ] ||
     fail "$program --version: $("$bin/$program" --version 2>&1 | head -n 1)"
   zcat "$root/usr/share/man/man1/$program.1.gz" | groff -man -ww -z 2>&1 | grep . &&
@@ -40,18 +42,16 @@ session=$root/session
 mkdir "$session"
 cp "$root/usr/share/neurodes/examples/"* "$session/"
 cd "$session" || exit 1
-printf '1\n' | "$bin/backprop" >console.txt
-status=$?
-[ $status -eq 0 ] && grep -q 'TRAINING COMPLETE after 2011 iterations' console.txt ||
-  fail "installed backprop: status $status, $(tail -c 80 console.txt)"
+# Each session must end normally, having read the installed sample files.
+for program in $dialogue_programs; do
+  $programs session "$program" | "$bin/$program" >console.txt
+  status=$?
+  [ $status -eq 0 ] && grep -qF "$($programs completes "$program")" console.txt &&
+    ! grep -q 'error in opening' console.txt ||
+    fail "installed $program: status $status, $(tail -c 80 console.txt)"
+done
+# The record of backprop's session.
 [ "$("$bin/backprop-plot")" = "$(printf 'backprop-error.png\nbackprop-weights.png\nbackprop-responses.png')" ] ||
   fail "installed backprop-plot did not draw the run"
-printf '1\n0\n0\n1\n-6\n-1\n0\n' | "$bin/outstar" >console.txt
-status=$?
-[ $status -eq 0 ] && grep -q 'Program complete.' console.txt && ! grep -q 'error in opening' console.txt ||
-  fail "installed outstar: status $status"
-yes 1 | head -n 10 | "$bin/adaline" >console.txt
-status=$?
-[ $status -eq 0 ] && grep -q 'Adaline program complete...' console.txt || fail "installed adaline: status $status"
 [ $failed -eq 0 ] && echo "package clean: lintian reports nothing"
 exit $failed

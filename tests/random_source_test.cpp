@@ -21,25 +21,25 @@ TEST(RandomSource, UnseededStateIsOne) {
   for (int n = 0; n < 10; ++n) EXPECT_EQ(draw_random(seeded), draw_random(unseeded));
 }
 
-TEST(RandomSource, SeedIsTakenAsUnsignedSixteenBits) {
+// Worked from state = state * 22695477 + 1 modulo 2^32, draw = bits 16 to 30. A negative
+// seed starts from its 16-bit pattern, and about half the draws come from a state with
+// bit 31 set, which the draw leaves out.
+TEST(RandomSource, FirstDrawsOfEachSeed) {
   struct {
+    std::int16_t draws[5];
     std::int16_t seed;
-    std::uint32_t state;
-  } const cases[] = {{-1, 65535u}, {-32768, 32768u}, {0, 0u}, {32767, 32767u}};
+  } const cases[] = {
+      {{19674, 22826, 13739, 4027, 10529}, -1},       // from 65535
+      {{10010, 11478, 28745, 18943, 27477}, -32768},  // from 32768
+      {{0, 346, 130, 10982, 1090}, 0},                // then seed 1's draws
+      {{9664, 11694, 17893, 28834, 16911}, 32767},
+      {{4155, 30526, 32049, 23353, 29576}, 12},
+  };
   for (const auto& c : cases) {
     random_source source;
     seed_random(source, c.seed);
-    EXPECT_EQ(c.state, source.state) << "seed " << c.seed;
-  }
-}
-
-TEST(RandomSource, DrawsStayWithinFifteenBits) {
-  random_source source;
-  seed_random(source, -1);
-  for (int n = 0; n < 100000; ++n) {
-    const std::int16_t draw = draw_random(source);
-    ASSERT_GE(draw, 0);
-    ASSERT_LE(draw, 32767);
+    for (int n = 0; n < 5; ++n)
+      EXPECT_EQ(c.draws[n], draw_random(source)) << "seed " << c.seed << ", draw " << n + 1;
   }
 }
 

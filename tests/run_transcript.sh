@@ -9,6 +9,9 @@
 #   stdout   the expected standard output
 #   status   the expected exit status
 #   stderr   the expected standard error (if absent, standard error must be empty)
+#   from     files put into the scratch folder before the run from elsewhere in the
+#            repository, "NAME PATH" a line, PATH from the repository's root; each must
+#            be there unchanged afterwards, unless expect/ holds NAME (optional)
 #   files/   files put into the scratch folder before the run (optional)
 #   expect/  files that must be in the scratch folder afterwards, as given (optional)
 #   absent   names of files that must not exist afterwards, one a line (optional)
@@ -47,6 +50,12 @@ if [ -d "$case_dir/expect" ]; then
       diff "$expected" "$scratch/$name" | head -40
     fi
   done
+fi
+if [ -f "$case_dir/from" ]; then
+  while read -r name path; do
+    [ -z "$name" ] || [ -f "$case_dir/expect/$name" ] || grep -qx "$name" "$case_dir/absent" 2>/dev/null ||
+      cmp -s "$transcript_root/$path" "$scratch/$name" || fail "file $name was changed"
+  done <"$case_dir/from"
 fi
 if [ -f "$case_dir/absent" ]; then
   while read -r name; do

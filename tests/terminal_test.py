@@ -1,40 +1,18 @@
 #!/usr/bin/env python3
 """Each program on a pseudo-terminal and through a pipe: every prompt is out before the
 program waits for its answer. Nothing is typed before the prompt that asks for it, so a
-prompt held back in a buffer shows as a time-out."""
+prompt held back in a buffer shows as a time-out. Each program's dialogue is its row's in
+programs.py."""
 import os
 import select
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
-bin_dir, examples = sys.argv[1], sys.argv[2]
+from programs import PROGRAMS, sample_folder
 
-# Each program's dialogue: the text it must show, then what is typed once it is shown.
-DIALOGUES = {
-    "adaline": [
-        ("Please enter integer random number seed:  ", "1\n"),
-        ("Adjust again? ('1' to continue)", "0\n"),
-        ("Adaline program complete...", None),
-    ],
-    "outstar": [
-        ("Please enter a random number seed (1..32767):  ", "1\n"),
-        ("Do you wish to change any of these constants? (0 = no) ", "0\n"),
-        ("Grossberg learning constants are:", None),
-        ("Do you wish to change any of these constants? (0 = no) ", "0\n"),
-        ("Please enter your choice:  ", "1\n"),
-        ("negative suppresses all but final display)  ", "2\n"),
-        ("Please enter your choice:  ", "-1\n"),
-        ("Would you like to reset the network and begin again (no = 0)?  ", "0\n"),
-        ("Program complete.", None),
-    ],
-    "backprop": [
-        ("Please enter a random number seed (1..32767):  ", "1\n"),
-        ("Posting final weights to file...", None),
-    ],
-}
+bin_dir, examples = sys.argv[1], sys.argv[2]
 
 
 def converse(program, read_fd, write, dialogue):
@@ -63,10 +41,8 @@ def converse(program, read_fd, write, dialogue):
 
 
 def run(program, mode):
-    scratch = tempfile.mkdtemp()
+    scratch = sample_folder(examples)
     try:
-        for name in os.listdir(examples):
-            shutil.copy(os.path.join(examples, name), scratch)
         path = os.path.join(bin_dir, program)
         if mode == "terminal":
             master, slave = os.openpty()
@@ -74,7 +50,7 @@ def run(program, mode):
                                        stderr=slave, close_fds=True)
             os.close(slave)
             failure = converse(program, master, lambda data: os.write(master, data),
-                               DIALOGUES[program])
+                               PROGRAMS[program].dialogue)
         else:
             process = subprocess.Popen([path], cwd=scratch, stdin=subprocess.PIPE,
                                        stdout=subprocess.PIPE)
@@ -84,7 +60,7 @@ def run(program, mode):
                 process.stdin.write(data)
                 process.stdin.flush()
 
-            failure = converse(program, master, write, DIALOGUES[program])
+            failure = converse(program, master, write, PROGRAMS[program].dialogue)
         try:
             status = process.wait(timeout=20)
         except subprocess.TimeoutExpired:
@@ -99,7 +75,7 @@ def run(program, mode):
         shutil.rmtree(scratch)
 
 
-failures = [f for program in DIALOGUES for mode in ("terminal", "pipe")
+failures = [f for program in PROGRAMS for mode in ("terminal", "pipe")
             if (f := run(program, mode))]
 for failure in failures:
     print("FAIL:", failure)

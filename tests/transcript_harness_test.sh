@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The transcript harness itself, on a stand-in program that echoes its arguments and
 # input: args reach the program one line an argument, a wrong status or file fails the
-# case, and a recorded case passes and re-records to the same bytes.
+# case, a file brought by from reaches the program and must be left unchanged, and a
+# recorded case passes and re-records to the same bytes.
 set -u
 tests=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
@@ -34,6 +35,22 @@ echo 3 >"$work/case/status"
 echo other >"$work/case/expect/made.txt"
 bash "$tests/run_transcript.sh" "$work/bin/echo_args" "$work/case" >/dev/null &&
   fail "a wrong file passes"
+
+# A file brought from the repository reaches the program, and changing it fails the case.
+echo "brought.txt examples/pattern" >"$work/case/from"
+printf '#!/usr/bin/env bash\ncmp -s brought.txt %s/../examples/pattern || exit 9\ncat >/dev/null\n' \
+  "$tests" >"$work/bin/reader"
+printf '#!/usr/bin/env bash\necho changed >>brought.txt\ncat >/dev/null\n' >"$work/bin/changer"
+chmod +x "$work/bin/reader" "$work/bin/changer"
+mkdir "$work/quiet"
+cp "$work/case/from" "$work/case/input" "$work/quiet/"
+: >"$work/quiet/stdout"
+echo 0 >"$work/quiet/status"
+bash "$tests/run_transcript.sh" "$work/bin/reader" "$work/quiet" >/dev/null ||
+  fail "a file of from does not reach the program"
+bash "$tests/run_transcript.sh" "$work/bin/changer" "$work/quiet" >/dev/null &&
+  fail "a file of from that the program changes passes"
+rm "$work/case/from"
 
 # The recorder works on tests/transcripts/PROGRAM/CASE of a tree; give it one.
 mkdir -p "$work/tree/tests/transcripts/echo_args"
