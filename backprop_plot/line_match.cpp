@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <iterator>
 
+#include "common/print_format.hpp"
+
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -14,24 +16,18 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 line_match& line_match::follow(const char* format, int times) {
+  const print_format::pieces pieces = print_format::split(format);
   for (int t = 0; t < times && state_ == match::yes; ++t) {
-    for (const char* f = format; *f != '\0' && state_ == match::yes; ++f) {
-      if (*f == '\n') continue;
-      if (*f != '%') {
-        literal(*f);
-        continue;
-      }
-      int width = 0;
-      while (is_digit(*++f)) width = width * 10 + (*f - '0');
-      int precision = 0;
-      if (*f == '.')
-        while (is_digit(*++f)) precision = precision * 10 + (*f - '0');
-      while (*f == 'l') ++f;
-      if (*f == 'f')
-        fixed(width, precision);
+    for (std::size_t n = 0; n < pieces.count && state_ == match::yes; ++n) {
+      const print_format::conversion& c = pieces.conversions[n];
+      text(c.before);
+      if (state_ != match::yes) break;
+      if (c.fixed)
+        fixed(c.width, c.precision);
       else
         integer();
     }
+    text(pieces.after);
   }
   return *this;
 }
@@ -43,6 +39,11 @@ match line_match::result() const {
 
 void line_match::ran_out_or_failed(bool ran_out) {
   state_ = ran_out && may_be_cut_ ? match::cut : match::no;
+}
+
+void line_match::text(std::string_view part) {
+  for (const char c : part)
+    if (c != '\n' && state_ == match::yes) literal(c);
 }
 
 void line_match::literal(char c) {

@@ -1,7 +1,8 @@
-// One line of a record matched against the printf formats that backprop writes it with:
-// the formats' text must be there byte for byte, "%d" and "%ld" are integers and
-// "%W.Pf" a number exactly as printf gives it (padded to W, P decimals). Line ends at
-// the start or end of a format belong to the line structure and are skipped.
+// One line of a record matched against the printf formats that backprop writes it with,
+// split by the reports' own parser (common/print_format.hpp): the formats' text must be
+// there byte for byte, "%d" and "%ld" are integers and "%W.Pf" a number exactly as
+// printf gives it (padded to W, P decimals). Line ends in a format belong to the line
+// structure and are skipped.
 #pragma once
 
 #include <algorithm>
@@ -35,6 +36,8 @@ class line_match {
   [[nodiscard]] double number(int n) const { return numbers_[n]; }
 
  private:
+  // The text of a format, but for its line ends.
+  void text(std::string_view part);
   void literal(char c);
   void integer();
   void fixed(int width, int precision);

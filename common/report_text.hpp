@@ -14,71 +14,7 @@
 #include <type_traits>
 
 #include "common/fixed_format.hpp"
-
-namespace report_format {
-
-// One conversion of a format and the text before it.
-struct conversion {
-  std::string_view before;
-  bool fixed;  // %W.Pf; otherwise an integer, %d or %ld
-  int width;
-  int precision;
-};
-
-// A format split at its conversions, count of them, and the text after the last.
-template <std::size_t count>
-struct pieces {
-  std::array<conversion, count> conversions;
-  std::string_view after;
-  bool known;  // every conversion is one of those above
-};
-
-constexpr std::size_t conversion_count(std::string_view format) {
-  std::size_t count = 0;
-  for (const char c : format) count += c == '%' ? 1 : 0;
-  return count;
-}
-
-// format split at its count conversions. Plain loops over the characters: string_view's
-// searches are no constant expressions under GCC's UndefinedBehaviorSanitizer.
-template <std::size_t count>
-constexpr pieces<count> split(std::string_view format) {
-  pieces<count> split{};
-  split.known = true;
-  std::size_t at = 0;
-  for (conversion& c : split.conversions) {
-    std::size_t percent = at;
-    while (format[percent] != '%') ++percent;
-    c.before = format.substr(at, percent - at);
-    at = percent + 1;
-    c.width = 0;
-    c.precision = 6;
-    while (at < format.size() && format[at] >= '0' && format[at] <= '9')
-      c.width = c.width * 10 + (format[at++] - '0');
-    const bool has_precision = at < format.size() && format[at] == '.';
-    if (has_precision) {
-      c.precision = 0;
-      while (++at < format.size() && format[at] >= '0' && format[at] <= '9')
-        c.precision = c.precision * 10 + (format[at] - '0');
-    }
-    while (at < format.size() && format[at] == 'l') ++at;
-    const char letter = at < format.size() ? format[at++] : '\0';
-    c.fixed = letter == 'f';
-    if (!c.fixed && (letter != 'd' || c.width != 0 || has_precision)) split.known = false;
-  }
-  split.after = format.substr(at);
-  return split;
-}
-
-// Whether each conversion is %W.Pf just where fixed says so.
-template <std::size_t count>
-constexpr bool fit(const pieces<count>& split, const std::array<bool, count>& fixed) {
-  for (std::size_t n = 0; n < count; ++n)
-    if (split.conversions[n].fixed != fixed[n]) return false;
-  return true;
-}
-
-}  // namespace report_format
+#include "common/print_format.hpp"
 
 class report_text {
  public:
@@ -135,16 +71,16 @@ class report_text {
   template <const char* format, typename... Values>
   static constexpr auto split() {
     constexpr std::string_view text(format);
-    constexpr auto pieces = report_format::split<report_format::conversion_count(text)>(text);
+    constexpr print_format::pieces pieces = print_format::split(text);
     static_assert(pieces.known, "conversions known: %d, %ld and %W.Pf");
-    static_assert(pieces.conversions.size() == sizeof...(Values), "one value a conversion");
+    static_assert(pieces.count == sizeof...(Values), "one value a conversion");
     constexpr std::array<bool, sizeof...(Values)> fixed = {std::is_floating_point_v<Values>...};
-    static_assert(report_format::fit(pieces, fixed),
+    static_assert(print_format::fit(pieces, fixed),
                   "a floating-point value for each %W.Pf, an integer for each %d or %ld");
     return pieces;
   }
 
-  void add_value(const report_format::conversion& c, double value) {
+  void add_value(const print_format::conversion& c, double value) {
     add_text(c.before);
     make_room(fixed_max_length + 1 + static_cast<std::size_t>(c.width));
     length_ = static_cast<std::size_t>(append_fixed(text_ + length_, value, c.width, c.precision) -
@@ -152,7 +88,7 @@ class report_text {
   }
   template <typename Integer>
   requires std::is_integral_v<Integer>
-  void add_value(const report_format::conversion& c, Integer value) {
+  void add_value(const print_format::conversion& c, Integer value) {
     add_text(c.before);
     append_integer(static_cast<std::int64_t>(value));
   }
