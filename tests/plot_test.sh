@@ -39,8 +39,8 @@ for format in png svg; do
   [ $status -eq 0 ] && [ ! -s "$scratch/stderr" ] || fail "$format: status $status, $(cat "$scratch/stderr")"
   [ "$names" = "$(three $format)" ] || fail "$format: files named: $names"
 done
-python3 - <<'PYTHON' || fail "the pictures are not what they should be"
-import struct, sys, zlib
+CHECKED=$checked python3 - <<'PYTHON' || fail "the pictures are not what they should be"
+import os, struct, sys, zlib
 import xml.etree.ElementTree as tree
 
 def check_png(name, size):
@@ -73,22 +73,36 @@ def check_svg(name, size, title, texts):
     for words in [title] + texts:
         assert words in drawn, f"{name}: {words!r} is not drawn"
 
+# The run's own numbers, from its checked tables: passes, iterations, each layer's
+# largest weight and a final output.
+def rows(name):
+    lines = open(os.path.join(os.environ["CHECKED"], "sample-" + name)).read().split("\n")
+    return [line.split("\t") for line in lines[1:] if line]
+
+passes = rows("backprop-error.tsv")
+weights = rows("backprop-weights.tsv")
+largest = {layer: max(abs(float(row[5])) for row in weights if row[0] == layer)
+           for layer in ("middle", "output")}
+error_title = (f"Error of each pass: {len(passes)} passes, training complete after "
+               f"{int(passes[-1][1]) + 1} iterations")
+final_output = f"{float(rows('backprop-responses.tsv')[-1][3]):.2f}"
+
 try:
     check_png("backprop-error.png", (1200, 800))
     check_png("backprop-weights.png", (1500, 640))
     check_png("backprop-responses.png", (1200, 800))
     check_svg("backprop-error.svg", ("1200", "800"),
-              "Error of each pass: 201 passes, training complete after 2011 iterations",
+              error_title,
               ["pass total", "pattern 0 (A)", "pattern 9 (J)", "completion bound (0.8 a pattern)"])
     check_svg("backprop-weights.svg", ("1500", "640"),
               "backprop: the final weights (white positive, black negative; a square's area "
               "is the weight's size)",
-              ["middle neurode 3", "largest weight in this layer: 0.489",
-               "largest weight in this layer: 9.711"])
+              ["middle neurode 3", f"largest weight in this layer: {largest['middle']:.3f}",
+               f"largest weight in this layer: {largest['output']:.3f}"])
     check_svg("backprop-responses.svg", ("1200", "800"),
               "backprop: the final response to each pattern (a square's darkness is the "
               "output, from white 0 to black 1)",
-              ["pattern 0 (A)", "pattern 9 (J)", "desired outputs", "final outputs", "0.97"])
+              ["pattern 0 (A)", "pattern 9 (J)", "desired outputs", "final outputs", final_output])
 except (AssertionError, tree.ParseError, zlib.error) as problem:
     print(problem)
     sys.exit(1)
