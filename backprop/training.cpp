@@ -5,7 +5,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 #include <optional>
 
 #include "backprop/adaptation.hpp"
@@ -13,41 +12,15 @@
 #include "backprop/network.hpp"
 #include "backprop/reports.hpp"
 #include "backprop/training_set.hpp"
+#include "common/stop_signals.hpp"
 
 namespace {
-
-constexpr int stop_signals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // The stop signal caught during training, or 0; tested by the training loop between
 // presentations. It must be a static: a signal handler can reach nothing else.
 volatile std::sig_atomic_t caught_signal = 0;
 
 extern "C" void request_stop(int signal) { caught_signal = signal; }
-
-// The actions of the stop signals before training, put back after it.
-struct saved_actions {
-  struct sigaction before[std::size(stop_signals)];
-};
-
-// From here on a stop signal asks the training loop to stop. Interrupted writes
-// restart, so no report is cut short by the signal.
-saved_actions catch_stop_signals() {
-  saved_actions saved = {};
-  struct sigaction action = {};
-  action.sa_handler = request_stop;
-  action.sa_flags = SA_RESTART;
-  sigemptyset(&action.sa_mask);
-  for (std::size_t n = 0; n < std::size(stop_signals); ++n) {
-    sigaction(stop_signals[n], nullptr, &saved.before[n]);
-    if (saved.before[n].sa_handler != SIG_IGN) sigaction(stop_signals[n], &action, nullptr);
-  }
-  return saved;
-}
-
-void release_stop_signals(const saved_actions& saved) {
-  for (std::size_t n = 0; n < std::size(stop_signals); ++n)
-    sigaction(stop_signals[n], &saved.before[n], nullptr);
-}
 
 // Between two presentations: why training must end now, if it must.
 std::optional<training_end> stop_reason(backprop_state& state) {
@@ -119,7 +92,11 @@ std::int16_t evaluate_pass(backprop_state& state) {
 }
 
 training_end train(backprop_state& state) {
-  const saved_actions saved = catch_stop_signals();
+  // From here on a stop signal asks the training loop to stop. Interrupted writes
+  // restart, so no report is cut short by the signal.
+  sigset_t none;
+  sigemptyset(&none);
+  const stop_actions saved = catch_stop_signals(request_stop, none);
   const training_end end = run_passes(state);
   release_stop_signals(saved);
   return end;

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   // The whole record is read before any file is made: a file that is no record leaves
   // nothing behind.
   if (load_record(state) != 0) return exit_status::failure;
-  catch_stop_signals();
+  catch_stops_while_drawing();
   const std::int16_t made = make_outputs(state);
   // Where a record cut short ends, once what could be made of it is out.
   if (made == 0) {

@@ -14,11 +14,7 @@ char spelled_character(const double (&desired)[output_count]) {
 }
 
 std::string pattern_name(const backprop_record& record, int p) {
-  std::string name;
   const char character = spelled_character(record.desired_output[p]);
-  if (character != 0)
-    append_format(name, plot_messages::pattern_with_character, p, character);
-  else
-    append_format(name, plot_messages::pattern_alone, p);
-  return name;
+  if (character != 0) return formatted(plot_messages::pattern_with_character, p, character);
+  return formatted(plot_messages::pattern_alone, p);
 }

@@ -51,12 +51,6 @@ std::string gnuplot_string(const std::string& text) {
   return quoted + "\"";
 }
 
-std::string formatted(const char* format, double value) {
-  std::string text;
-  append_format(text, format, value);
-  return text;
-}
-
 // The terminal, and the table as the datablock named block.
 std::string script_start(picture_kind kind, const picture_target& target, const char* block,
                          const std::string& table) {
@@ -113,12 +107,9 @@ std::string error_script(const backprop_record& record, const picture_target& ta
   std::string script = script_start(picture_kind::error, target, "$error", error_table(record));
   script += "set title " + gnuplot_string(picture_title(record, picture_kind::error)) + "\n";
   script += "set xlabel " + gnuplot_string(pm::error_xlabel) + "\n";
-  std::string ylabel = pm::error_ylabel_terminal;
-  if (!text) {
-    ylabel.clear();
-    append_format(ylabel, pm::error_ylabel, output_count);
-  }
-  script += "set ylabel " + gnuplot_string(ylabel) + (text ? " norotate\n" : "\n");
+  script +=
+      "set ylabel " + (text ? gnuplot_string(pm::error_ylabel_terminal) + " norotate\n"
+                            : gnuplot_string(formatted(pm::error_ylabel, output_count)) + "\n");
   // Whole iteration numbers, each axis in one format. The points of a few passes are
   // drawn, and the last is kept off the edge by one tick more.
   const std::int64_t step = iteration_step(last);
@@ -196,9 +187,7 @@ std::string weights_script(const backprop_record& record, const picture_target& 
       "fillstyle solid 1.0 noborder\n";
   set_panel_axes(script, line_length, line_count, pm::middle_xlabel, pm::middle_ylabel);
   // The middle layer's scale, said once over its panels, centred over them.
-  std::string label;
-  append_format(label, pm::middle_layer_label, input_count, middle);
-  script += "set label 1 " + gnuplot_string(label);
+  script += "set label 1 " + gnuplot_string(formatted(pm::middle_layer_label, input_count, middle));
   append_format(script, " at screen %.3f, screen 0.84 center\n",
                 0.5 * middle_count / (middle_count + 1));
   append_format(script, "do for [i=0:%d] {\n  set title sprintf(", middle_count - 1);
@@ -210,9 +199,8 @@ std::string weights_script(const backprop_record& record, const picture_target& 
       "  unset label 1\n"
       "}\n";
   set_panel_axes(script, middle_count, output_count, pm::output_xlabel, pm::output_ylabel);
-  std::string title;
-  append_format(title, pm::output_layer_title, middle_count, output);
-  script += "set title " + gnuplot_string(title) + "\n";
+  script +=
+      "set title " + gnuplot_string(formatted(pm::output_layer_title, middle_count, output)) + "\n";
   script +=
       "plot $weights using (strcol(1) eq \"output\" ? $5 : NaN):4:"
       "(side($6, output) / 2):(side($6, output) / 2):(shade($6)) "
@@ -286,23 +274,16 @@ const char* picture_file_name(picture_kind kind) {
 std::string picture_title(const backprop_record& record, picture_kind kind) {
   if (kind == picture_kind::weights) return pm::weights_title;
   if (kind == picture_kind::responses) return pm::responses_title;
-  std::string passes;
-  if (record.pass_count == 1)
-    passes = pm::one_pass;
-  else
-    append_format(passes, pm::passes, record.pass_count);
+  const std::string passes =
+      record.pass_count == 1 ? pm::one_pass : formatted(pm::passes, record.pass_count);
   // The iteration count of the end message: one past the last presentation.
   const std::int64_t iterations = record.passes.back().iteration + 1;
-  std::string title;
   if (record.end == record_end::complete || record.end == record_end::inside_final ||
-      record.end == record_end::inside_weights) {
-    append_format(title,
-                  record.learning_error ? pm::error_title_learning_error : pm::error_title_complete,
-                  passes.c_str(), iterations);
-  } else {
-    append_format(title, pm::error_title_cut_short, passes.c_str(), record.pass_count);
-  }
-  return title;
+      record.end == record_end::inside_weights)
+    return formatted(
+        record.learning_error ? pm::error_title_learning_error : pm::error_title_complete,
+        passes.c_str(), iterations);
+  return formatted(pm::error_title_cut_short, passes.c_str(), record.pass_count);
 }
 
 std::string picture_script(const backprop_record& record, picture_kind kind,

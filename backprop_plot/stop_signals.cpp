@@ -8,11 +8,10 @@
 
 #include <csignal>
 #include <cstring>
-#include <iterator>
+
+#include "common/stop_signals.hpp"
 
 namespace {
-
-constexpr int stop_signals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // The temporary files there can be at once: one for each picture of a run.
 constexpr int temporary_slots = 3;
@@ -36,26 +35,12 @@ extern "C" void stop_drawing(int signal) {
   std::raise(signal);
 }
 
-sigset_t stop_signal_set() {
-  sigset_t set;
-  sigemptyset(&set);
-  for (const int signal : stop_signals) sigaddset(&set, signal);
-  return set;
-}
-
 }  // namespace
 
-void catch_stop_signals() {
-  struct sigaction action = {};
-  action.sa_handler = stop_drawing;
-  action.sa_flags = SA_RESTART;
+void catch_stops_while_drawing() {
   // One stop at a time: a second signal waits until the first has ended the program.
-  action.sa_mask = stop_signal_set();
-  for (const int signal : stop_signals) {
-    struct sigaction before = {};
-    sigaction(signal, nullptr, &before);
-    if (before.sa_handler != SIG_IGN) sigaction(signal, &action, nullptr);
-  }
+  // The actions are never put back: drawing lasts to the program's end.
+  catch_stop_signals(stop_drawing, stop_signal_set());
 }
 
 held_stop_signals::held_stop_signals() {

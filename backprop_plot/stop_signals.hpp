@@ -8,7 +8,7 @@
 #include <csignal>
 
 // From here on a stop signal undoes what is watched below and ends the program.
-void catch_stop_signals();
+void catch_stops_while_drawing();
 
 // While one lives, the stop signals wait: the watching below changes only under one, so
 // that a signal meets it whole. previous is the signal mask from before.

@@ -1,16 +1,14 @@
-// The appending of formatted text.
+// The formatting of text.
 #include "backprop_plot/text.hpp"
 
-#include <cstdarg>
 #include <cstdio>
 
-void append_format(std::string& text, const char* format, ...) {
-  std::va_list arguments;
-  va_start(arguments, format);
+namespace {
+
+void append_list(std::string& text, const char* format, std::va_list arguments) {
   std::va_list again;
   va_copy(again, arguments);
   const int length = std::vsnprintf(nullptr, 0, format, arguments);
-  va_end(arguments);
   if (length > 0) {
     const std::size_t at = text.size();
     // vsnprintf writes the terminating null too, one past the text's new end, which a
@@ -19,4 +17,22 @@ void append_format(std::string& text, const char* format, ...) {
     std::vsnprintf(text.data() + at, static_cast<std::size_t>(length) + 1, format, again);
   }
   va_end(again);
+}
+
+}  // namespace
+
+void append_format(std::string& text, const char* format, ...) {
+  std::va_list arguments;
+  va_start(arguments, format);
+  append_list(text, format, arguments);
+  va_end(arguments);
+}
+
+std::string formatted(const char* format, ...) {
+  std::string text;
+  std::va_list arguments;
+  va_start(arguments, format);
+  append_list(text, format, arguments);
+  va_end(arguments);
+  return text;
 }
