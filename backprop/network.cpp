@@ -15,23 +15,40 @@ void seed_network(backprop_state& state) {
     for (double& weight : neurode) weight = draw_weight(state.random);
 }
 
-double squash(double s) { return 1.0 / (exponential(-5.0 * s) + 1.0); }
-
 namespace {
 
+// squash() of each net input s[0] to s[count - 1] (count <= output_count), into
+// output[0] to output[count - 1], their exponentials taken together.
+void squash_layer(const double* s, double* output, int count) {
+  double x[output_count];
+  for (int i = 0; i < count; ++i) x[i] = -5.0 * s[i];
+  exponentials(x, output, count);
+  for (int i = 0; i < count; ++i) output[i] = 1.0 / (output[i] + 1.0);
+}
+
 NEURODES_ARITHMETIC_CLONES void forward_pass_cloned(backprop_state& state, std::int16_t p) {
+  double net_input[output_count];
+  static_assert(middle_count <= output_count);
   for (int i = 0; i < middle_count; ++i) {
     double s = 0.0;
     for (int j = 0; j < input_count; ++j) s = s + state.mid_weights[i][j] * state.inputs[p][j];
-    state.mid_output[i] = squash(s);
+    net_input[i] = s;
   }
+  squash_layer(net_input, state.mid_output, middle_count);
   for (int k = 0; k < output_count; ++k) {
     double s = 0.0;
     for (int i = 0; i < middle_count; ++i) s = s + state.out_weights[k][i] * state.mid_output[i];
-    state.actual_output[k] = squash(s);
+    net_input[k] = s;
   }
+  squash_layer(net_input, state.actual_output, output_count);
 }
 
 }  // namespace
+
+double squash(double s) {
+  double output = 0.0;
+  squash_layer(&s, &output, 1);
+  return output;
+}
 
 void forward_pass(backprop_state& state, std::int16_t p) { forward_pass_cloned(state, p); }

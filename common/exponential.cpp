@@ -1,8 +1,8 @@
-// The exponential: the overflow report, and e^x correctly rounded by a fast path that
-// proves its rounding or else the exact path (exact_exponential.cpp). Every operation
+// The exponential: the overflow report, and e^x correctly rounded by two paths that
+// prove their rounding or else the exact path (exact_exponential.cpp). Every operation
 // below is one IEEE double operation rounded to nearest, in the order written (the
-// build keeps -ffp-contract=off: no fused multiply-add), so the fast path's bits, and
-// the decision to leave it, are the same on every machine.
+// build keeps -ffp-contract=off: no fused multiply-add), so the paths' bits, and the
+// decisions to leave them, are the same on every machine.
 #include "common/exponential.hpp"
 
 #include <cfloat>
@@ -19,6 +19,9 @@ namespace et = exponential_table;
 
 namespace {
 
+// From here up e^x is reported as too large; from here down it is taken as 0.
+constexpr double overflow_bound = 709.7822265625;
+constexpr double underflow_bound = -708.39599609375;
 // Adding and subtracting 1.5 * 2^52 rounds a double below 2^51 to the nearest integer;
 // 1.5 * 2^17 rounds one below 2^16 to the nearest multiple of 2^-35.
 constexpr double round_to_integer = 0x1.8p52;
@@ -37,89 +40,145 @@ double power_of_two(int k) {
   return result;
 }
 
-// The fast path's result: whether it tells the rounding, the rounded e^x if it does, and
-// the double-double h + s it came from.
-struct fast_result {
+// x = n ln2/512 + r, n = 512 k + j, so e^x = 2^k 2^(j/512) e^r with |r| <= ln2/1024
+// (1 + 2^-40) < 2^-10.52, and e^r = 1 + r + q.
+// - n is the integer nearest x 512/ln2 as rounded; any n near it keeps that bound.
+// - r_hi = x - n step_hi is exact: n step_hi is exact (|n| <= 2^19, step_hi of 33 bits);
+//   when n != 0, |x| > 2^-11, so both it and x are multiples of 2^-63, and |r_hi| <
+//   2^-10 takes fewer than 53 bits of such multiples. r_lo = -(n step_lo) rounded: with
+//   the table's error of step_lo, r_hi + r_lo is within 2^-76 of x - n ln2/512.
+// - r = fl(r_hi + r_lo), within 2^-64 of r_hi + r_lo (|r| < 2^-10).
+// - q = r^2/2 + ... + r^5/120 in double, in Estrin's order for a short chain of
+//   dependent operations (the latency of a call, not its count of operations, is what
+//   the training waits for): truncation < 2^-72.6, evaluation error < 2^-73, the use of r
+//   for r_hi + r_lo < 2^-74; |q| < 2^-22.
+struct reduction {
+  int n;
+  double r_hi;
+  double r_lo;
+  double r;
+  double q;
+};
+
+inline reduction reduce(double x) {
+  const double t = x * et::inverse_step;
+  const double nd = (t + round_to_integer) - round_to_integer;
+  const double r_hi = x - nd * et::step_hi;
+  const double r_lo = nd * -et::step_lo;
+  const double r = r_hi + r_lo;
+  const double r_squared = r * r;
+  const double q = r_squared * (c2 + c3 * r) + (r_squared * r_squared) * (c4 + c5 * r);
+  return {static_cast<int>(nd), r_hi, r_lo, r, q};
+}
+
+// A path's result: whether it tells the rounding, the rounded e^x if it does, and the
+// double-double h + s it came from, e^x 2^-k within the path's error bound.
+struct path_result {
   bool told;
   double rounded;
   double h;
   double s;
 };
 
-// The fast path. x = n ln2/512 + r, n = 512 k + j, so e^x = 2^k 2^(j/512) e^r with
-// |r| <= ln2/1024 (1 + 2^-40) < 2^-10.52.
-// - n is the integer nearest x 512/ln2 as rounded; any n near it keeps that bound.
-// - r_hi = x - n step_hi is exact: n step_hi is exact (|n| <= 2^19, step_hi of 33 bits);
-//   when n != 0, |x| > 2^-11, so both it and x are multiples of 2^-63, and |r_hi| <
-//   2^-10 takes fewer than 53 bits of such multiples. r_lo = -(n step_lo) rounded: with
-//   the table's error of step_lo, r_hi + r_lo is within 2^-76 of x - n ln2/512.
-// - q = r^2/2 + ... + r^5/120 in double from r = fl(r_hi + r_lo) (|r - r_hi - r_lo| <=
-//   2^-63.5), in Estrin's order for a short chain of dependent operations: truncation
-//   < 2^-72.6, evaluation error < 2^-73, the use of r for r_hi + r_lo < 2^-74;
-//   |q| < 2^-22.
-// - 2^(j/512) = T_hi + T_lo within 2^-79, T_hi of 26 bits. r1 = r_hi rounded to a
-//   multiple of 2^-35 has at most 26 bits, so T_hi r1 is exact, and h + l = T_hi + T_hi
-//   r1 exactly (|T_hi r1| < T_hi); r2 = r_hi - r1 is exact too.
+// e^x from the rounded e^x 2^-k. 2^k v is a normal double in this range, so the scaling
+// is exact; only for k = 1024 (x above 709.782) is 2^k itself too large, and v is
+// scaled in two steps.
+inline double scaled(double v, int n) {
+  const int k = n >> 9;
+  return k > 1023 ? (v * 2.0) * power_of_two(1023) : v * power_of_two(k);
+}
+
+// The short path: 2^(j/512) = T_hi + T_lo within 2^-79 (T_hi of 26 bits, |T_lo| <=
+// 2^-26), T = fl(T_hi + T_lo), and h + s = T_hi + ((T_lo + T r) + T q), its sums in
+// that order so that only T q waits for q. Its errors: r rounded 2^-64 times e^x 2^-k <
+// 2.01, T 2^-53 times |r + q| < 2^-10.5, the product T r (< 2^-9.5) and the two sums (<
+// 2^-9) 2^-63 each, and below 2^-71 the rest: all told 4.73 2^-63 <= exp_short_error
+// = e. The test puts -+e into the first sum, whose rounding the bound already counts,
+// so e^x 2^-k lies between the two results; if both round to the same double, so does
+// it. That fails for about one argument in 2^-52 / (2 e) = 205.
+inline path_result short_path(const reduction& d) {
+  const et::power_of_two& power = et::powers[d.n & (et::steps - 1)];
+  const double t = power.hi + power.lo;
+  const double tr = t * d.r;
+  const double tq = t * d.q;
+  const double low = power.hi + (((power.lo - exp_short_error) + tr) + tq);
+  const double high = power.hi + (((power.lo + exp_short_error) + tr) + tq);
+  return {low == high, low == high ? scaled(low, d.n) : 0.0, power.hi, (power.lo + tr) + tq};
+}
+
+// The long path, for the arguments the short one cannot tell.
+// - r1 = r_hi rounded to a multiple of 2^-35 has at most 26 bits, so T_hi r1 is exact,
+//   and h + l = T_hi + T_hi r1 exactly (|T_hi r1| < T_hi); r2 = r_hi - r1 is exact too.
 // - s = l + T_lo + T_hi r2 + T_lo r + (T_hi + T_lo) q (r2 taking in r_lo): each sum
 //   and product of terms below 2^-20 adds at most 2^-73 (T_hi < 2), fl(T_hi + T_lo)
 //   for T_hi + T_lo at most 2^-75.
-// All told |h + s - e^x 2^-k| < 2^-70 < exp_fast_error = e. The test widens s by e, with
+// All told |h + s - e^x 2^-k| < 2^-70 < exp_long_error = e. The test widens s by e, with
 // l -+ e exact and two more roundings of at most 2^-73 each, so e^x 2^-k lies between
-// the two sums; if both round to the same double, e^x 2^-k rounds to it too. That fails
-// for about one argument in 2^67 / 2^53 / 2 = 8000.
-inline fast_result fast_path(double x) {
-  const double t = x * et::inverse_step;
-  const double nd = (t + round_to_integer) - round_to_integer;
-  const int n = static_cast<int>(nd);
-  const double r_hi = x - nd * et::step_hi;
-  const double r_lo = nd * -et::step_lo;
-  const double r = r_hi + r_lo;
-  const double r_squared = r * r;
-  const double q = r_squared * ((c2 + c3 * r) + r_squared * (c4 + c5 * r));
-  const double r1 = (r_hi + round_to_2_35) - round_to_2_35;
-  const double r2 = (r_hi - r1) + r_lo;
-  const et::power_of_two& power = et::powers[n & (et::steps - 1)];
+// the two sums. That fails for about one argument in 2^67 / 2^53 / 2 = 8000.
+inline path_result long_path(const reduction& d) {
+  const double r1 = (d.r_hi + round_to_2_35) - round_to_2_35;
+  const double r2 = (d.r_hi - r1) + d.r_lo;
+  const et::power_of_two& power = et::powers[d.n & (et::steps - 1)];
   const double a = power.hi * r1;
   const double h = power.hi + a;
   const double l = (power.hi - h) + a;
   // The terms that do not wait for q first, q's own last.
-  const double early = power.lo + (power.hi * r2 + power.lo * r);
-  const double late = (power.hi + power.lo) * q;
-  const double low = h + ((early + (l - exp_fast_error)) + late);
-  const double high = h + ((early + (l + exp_fast_error)) + late);
+  const double early = power.lo + (power.hi * r2 + power.lo * d.r);
+  const double late = (power.hi + power.lo) * d.q;
+  const double low = h + ((early + (l - exp_long_error)) + late);
+  const double high = h + ((early + (l + exp_long_error)) + late);
   const double s = (early + l) + late;
-  if (low != high) return {false, 0.0, h, s};
-  // 2^k low is a normal double in this range, so the scaling is exact; only for k = 1024
-  // (x above 709.782) is 2^k itself too large, and low is scaled in two steps.
-  const int k = n >> 9;
-  return {true, k > 1023 ? (low * 2.0) * power_of_two(1023) : low * power_of_two(k), h, s};
+  return {low == high, low == high ? scaled(low, d.n) : 0.0, h, s};
+}
+
+bool give(const path_result& path, double& result, double& h, double& s) {
+  result = path.rounded;
+  h = path.h;
+  s = path.s;
+  return path.told;
 }
 
 }  // namespace
 
-bool exp_fast_path(double x, double& result, double& h, double& s) {
-  const fast_result fast = fast_path(x);
-  result = fast.rounded;
-  h = fast.h;
-  s = fast.s;
-  return fast.told;
+bool exp_short_path(double x, double& result, double& h, double& s) {
+  return give(short_path(reduce(x)), result, h, s);
+}
+
+bool exp_long_path(double x, double& result, double& h, double& s) {
+  return give(long_path(reduce(x)), result, h, s);
 }
 
 double correctly_rounded_exp(double x) {
-  const fast_result fast = fast_path(x);
-  if (fast.told) return fast.rounded;
-  // Below 2^-54 in size, e^x is nearer 1 than either neighbour of 1; the fast path
-  // tells most of these, and the exact path takes only larger ones.
+  const reduction d = reduce(x);
+  const path_result first = short_path(d);
+  if (first.told) return first.rounded;
+  const path_result second = long_path(d);
+  if (second.told) return second.rounded;
+  // Below 2^-54 in size, e^x is nearer 1 than either neighbour of 1; the two paths tell
+  // most of these, and the exact path takes only larger ones.
   if (std::fabs(x) < 0x1p-54) return 1.0;
   return exp_exact(x);
 }
 
+void exponentials(const double* x, double* e, int count) {
+  // No branch here, so that the compiler may work on several arguments at once; those
+  // outside the range (their arithmetic done on 0 instead) and those the short path
+  // cannot tell are left negative for the loop below.
+  for (int i = 0; i < count; ++i) {
+    const bool inside = x[i] > underflow_bound && x[i] < overflow_bound;
+    const path_result first = short_path(reduce(inside ? x[i] : 0.0));
+    e[i] = inside && first.told ? first.rounded : -1.0;
+  }
+  for (int i = 0; i < count; ++i)
+    if (e[i] < 0.0) e[i] = exponential(x[i]);
+}
+
 double exponential(double x) {
-  if (x >= 709.7822265625) {
+  if (x >= overflow_bound) {
     std::fprintf(stderr, common_messages::math_error, "exp", "OVERFLOW");
     return DBL_MAX;
   }
   // Not a number (which the programs never give) is passed on.
-  if (!(x > -708.39599609375)) return x != x ? x : 0.0;
+  if (!(x > underflow_bound)) return x != x ? x : 0.0;
   return correctly_rounded_exp(x);
 }

@@ -11,3 +11,7 @@ double exponential(double x);
 // e^x correctly rounded, for -708.39599609375 < x < 709.7822265625, where it is a
 // normal double.
 double correctly_rounded_exp(double x);
+
+// exponential() of each of count arguments x[0] to x[count - 1], into e[0] to e[count -
+// 1], with the same reports in the same order, computed side by side.
+void exponentials(const double* x, double* e, int count);

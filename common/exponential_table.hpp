@@ -1,4 +1,4 @@
-// The constants of the exponential's fast path, written by
+// The constants of the exponential's short and long paths, written by
 // scripts/make_exponential_table.py from 80-digit decimal arithmetic; do not edit.
 #pragma once
 

@@ -19,6 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!(x > -708.39599609375 && x < 709.7822265625)) return 0;
   const double expected = mpfr_exponential(x);
   MUST_HOLD(correctly_rounded_exp(x) == expected);
+  double side_by_side[2] = {};
+  const double both[2] = {x, -x};
+  exponentials(both, side_by_side, 2);
+  MUST_HOLD(side_by_side[0] == expected);
   if (std::fabs(x) >= 0x1p-54) MUST_HOLD(exp_exact(x) == expected);
   return 0;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes common/exponential_table.hpp: the constants of the exponential's fast path,
-computed here with Python's decimal arithmetic at 80 digits, each rounded once to the
+"""Writes common/exponential_table.hpp: the constants of the exponential's short and long
+paths, computed here with Python's decimal arithmetic at 80 digits, each rounded once to the
 nearest double. Re-run after a change of the table's layout; the MPFR test checks every
 entry.
 
@@ -28,7 +28,7 @@ def double(value):
 
 step = LN2 / STEPS
 step_hi = rounded(step, 33)  # times any |n| <= 2^19 is exact
-print("// The constants of the exponential's fast path, written by")
+print("// The constants of the exponential's short and long paths, written by")
 print("// scripts/make_exponential_table.py from 80-digit decimal arithmetic; do not edit.")
 print("#pragma once\n")
 print("namespace exponential_table {\n")

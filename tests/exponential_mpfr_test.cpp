@@ -1,11 +1,11 @@
 // The correctly rounded exponential against GNU MPFR: its constants, arguments over every
 // binade from the underflow bound to the overflow bound, every argument of real backprop
 // runs, the bounds of the overflow report, zero and the tiny, the hardest cases known,
-// the exact path alone, and the fast path's error bound. A mismatch is never allowed.
+// the exact path alone, and the short and long paths' error bounds. A mismatch is never allowed.
 //
 // The arguments of backprop's own runs are taken from the calls themselves: the test is
-// linked with -Wl,--wrap for exponential(double), so every call that the network makes
-// passes through record_argument below.
+// linked with -Wl,--wrap for exponentials(), so every call that the network makes passes
+// through the recorder below.
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
@@ -129,7 +129,7 @@ TEST(Exponential, EveryBinadeAgreesWithMpfr) {
   std::printf("%zu arguments over every binade agree with MPFR\n", arguments.size());
 }
 
-// The exact path alone, on arguments the fast path would mostly tell.
+// The exact path alone, on arguments the other paths would mostly tell.
 TEST(Exponential, TheExactPathAloneAgreesWithMpfr) {
   std::mt19937_64 draw(7);
   std::vector<double> arguments;
@@ -144,35 +144,51 @@ TEST(Exponential, TheExactPathAloneAgreesWithMpfr) {
   EXPECT_TRUE(wrong.empty()) << wrong.size() << ":" << listed(wrong);
 }
 
-// The fast path's double-double result is within its bound of e^x wherever it is used.
-TEST(Exponential, TheFastPathStaysWithinItsErrorBound) {
-  std::mt19937_64 draw(11);
-  mpfr_t exact;
-  mpfr_t computed;
-  mpfr_init2(exact, 200);
-  mpfr_init2(computed, 200);
-  double largest = 0.0;
-  for (int n = 0; n < 200000; ++n) {
-    const double x = std::uniform_real_distribution<double>(-30.0, 30.0)(draw) *
-                     (n % 2 == 0 ? 1.0 : std::ldexp(1.0, -(n % 50)));
-    double result = 0.0;
-    double h = 0.0;
-    double s = 0.0;
-    exp_fast_path(x, result, h, s);
-    // h + s is e^x scaled by 2^-k into [0.99, 2.01): scale MPFR's e^x the same way.
-    mpfr_set_d(exact, x, MPFR_RNDN);
-    mpfr_exp(exact, exact, MPFR_RNDN);
-    mpfr_set_d(computed, h, MPFR_RNDN);
-    mpfr_add_d(computed, computed, s, MPFR_RNDN);
-    const long k = mpfr_get_exp(exact) - mpfr_get_exp(computed);
-    mpfr_div_2si(exact, exact, k, MPFR_RNDN);
-    mpfr_sub(computed, computed, exact, MPFR_RNDN);
-    largest = std::max(largest, std::fabs(mpfr_get_d(computed, MPFR_RNDN)));
+// Each path's double-double result is within its bound of e^x wherever it is used, and
+// where it tells the rounding, it tells MPFR's.
+TEST(Exponential, ThePathsStayWithinTheirErrorBounds) {
+  struct path {
+    const char* name;
+    bool (*function)(double, double&, double&, double&);
+    double bound;
+  };
+  for (const path& tried : {path{"short", exp_short_path, exp_short_error},
+                            path{"long", exp_long_path, exp_long_error}}) {
+    std::mt19937_64 draw(11);
+    mpfr_t exact;
+    mpfr_t computed;
+    mpfr_init2(exact, 200);
+    mpfr_init2(computed, 200);
+    double largest = 0.0;
+    int told = 0;
+    int wrong = 0;
+    constexpr int tries = 200000;
+    for (int n = 0; n < tries; ++n) {
+      const double x = std::uniform_real_distribution<double>(-30.0, 30.0)(draw) *
+                       (n % 2 == 0 ? 1.0 : std::ldexp(1.0, -(n % 50)));
+      double result = 0.0;
+      double h = 0.0;
+      double s = 0.0;
+      mpfr_set_d(exact, x, MPFR_RNDN);
+      mpfr_exp(exact, exact, MPFR_RNDN);
+      if (tried.function(x, result, h, s)) {
+        ++told;
+        if (result != mpfr_get_d(exact, MPFR_RNDN)) ++wrong;
+      }
+      // h + s is e^x scaled by 2^-k into [0.99, 2.01): scale MPFR's e^x the same way.
+      mpfr_set_d(computed, h, MPFR_RNDN);
+      mpfr_add_d(computed, computed, s, MPFR_RNDN);
+      const long k = mpfr_get_exp(exact) - mpfr_get_exp(computed);
+      mpfr_div_2si(exact, exact, k, MPFR_RNDN);
+      mpfr_sub(computed, computed, exact, MPFR_RNDN);
+      largest = std::max(largest, std::fabs(mpfr_get_d(computed, MPFR_RNDN)));
+    }
+    mpfr_clears(exact, computed, nullptr);
+    EXPECT_LT(largest, tried.bound) << tried.name;
+    EXPECT_EQ(wrong, 0) << tried.name;
+    std::printf("the %s path's largest error: 2^%.2f (its bound 2^%.2f); it told %d of %d\n",
+                tried.name, std::log2(largest), std::log2(tried.bound), told, tries);
   }
-  mpfr_clears(exact, computed, nullptr);
-  EXPECT_LT(largest, exp_fast_error);
-  std::printf("the fast path's largest error: 2^%.2f (its bound 2^%.0f)\n", std::log2(largest),
-              std::log2(exp_fast_error));
 }
 
 struct beyond_case {
@@ -213,19 +229,38 @@ TEST(Exponential, BoundsZeroTinyAndTheHardestCases) {
   EXPECT_EQ(DBL_MAX, exponential(highest));
   EXPECT_EQ(DBL_MAX, exponential(HUGE_VAL));
   EXPECT_EQ("exp: OVERFLOW error\nexp: OVERFLOW error\n", testing::internal::GetCapturedStderr());
+
+  // Side by side: the same results, and the reports in the order of the arguments.
+  for (const beyond_case& c : beyond) arguments.insert(arguments.begin() + 3, c.x);
+  arguments.insert(arguments.begin() + 7, highest);
+  arguments.push_back(HUGE_VAL);
+  std::vector<double> side_by_side(arguments.size());
+  testing::internal::CaptureStderr();
+  exponentials(arguments.data(), side_by_side.data(), static_cast<int>(arguments.size()));
+  EXPECT_EQ("exp: OVERFLOW error\nexp: OVERFLOW error\n", testing::internal::GetCapturedStderr());
+  testing::internal::CaptureStderr();
+  for (std::size_t n = 0; n < arguments.size(); ++n)
+    EXPECT_EQ(exponential(arguments[n]), side_by_side[n]) << arguments[n];
+  testing::internal::GetCapturedStderr();
 }
 
-// Every argument of the exponential in backprop's own runs.
-std::vector<double> recorded;
+// Every argument of the exponentials in backprop's own runs, and what they gave.
+struct recorded_call {
+  double x;
+  double e;
+};
+std::vector<recorded_call> recorded;
 
 }  // namespace
 
-extern "C" double __real__Z11exponentiald(double x);  // NOLINT(bugprone-reserved-identifier)
+extern "C" void __real__Z12exponentialsPKdPdi(  // NOLINT(bugprone-reserved-identifier)
+    const double* x, double* e, int count);
 
-// Every call of exponential(double) in the network comes here first.
-extern "C" double __wrap__Z11exponentiald(double x) {  // NOLINT(bugprone-reserved-identifier)
-  recorded.push_back(x);
-  return __real__Z11exponentiald(x);
+// Every call of exponentials() in the network comes here first.
+extern "C" void __wrap__Z12exponentialsPKdPdi(  // NOLINT(bugprone-reserved-identifier)
+    const double* x, double* e, int count) {
+  __real__Z12exponentialsPKdPdi(x, e, count);
+  for (int i = 0; i < count; ++i) recorded.push_back({x[i], e[i]});
 }
 
 namespace {
@@ -252,7 +287,9 @@ TEST(Exponential, EveryArgumentOfRealRunsAgreesWithMpfr) {
     }
   }
   ASSERT_EQ(60U * 2000 * (middle_count + output_count), recorded.size());
-  const auto wrong = mismatches(recorded, [](double x) { return __real__Z11exponentiald(x); });
+  std::vector<double> wrong;
+  for (const recorded_call& call : recorded)
+    if (call.e != mpfr_exponential(call.x)) wrong.push_back(call.x);
   EXPECT_TRUE(wrong.empty()) << wrong.size() << ":" << listed(wrong);
   std::printf("%zu arguments of real runs agree with MPFR\n", recorded.size());
 }
