@@ -11,11 +11,18 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/arithmetic_clones.hpp"
 #include "common/exponential_paths.hpp"
 #include "common/exponential_table.hpp"
 #include "common/messages.hpp"
 
 namespace et = exponential_table;
+
+// GCC warns that a function taking or giving four doubles by value passes them otherwise
+// with AVX than without; every such function here is internal to this file and inlined.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
 
 namespace {
 
@@ -32,60 +39,105 @@ constexpr double c3 = 0x1.5555555555555p-3;
 constexpr double c4 = 0x1.5555555555555p-5;
 constexpr double c5 = 0x1.1111111111111p-7;
 
-// 2^k for -1022 <= k <= 1023, from its bits.
-double power_of_two(int k) {
-  const std::uint64_t bits = static_cast<std::uint64_t>(k + 1023) << 52;
-  double result = 0.0;
-  std::memcpy(&result, &bits, sizeof result);
-  return result;
+// Four arguments side by side: each lane is exactly the double arithmetic of one
+// argument, and with it the same bits, whether the processor works on 4, 2 or 1 at once.
+using four_doubles = double __attribute__((vector_size(32)));
+using four_words = std::uint64_t __attribute__((vector_size(32)));
+
+// The bits of a double, or of four, as unsigned words.
+template <typename Real>
+struct words_of {
+  using type = std::uint64_t;
+};
+template <>
+struct words_of<four_doubles> {
+  using type = four_words;
+};
+template <typename Real>
+using words = typename words_of<Real>::type;
+
+template <typename To, typename From>
+inline To same_bits(const From& from) {
+  static_assert(sizeof(To) == sizeof(From));
+  To to;
+  std::memcpy(&to, &from, sizeof to);
+  return to;
 }
 
 // x = n ln2/512 + r, n = 512 k + j, so e^x = 2^k 2^(j/512) e^r with |r| <= ln2/1024
 // (1 + 2^-40) < 2^-10.52, and e^r = 1 + r + q.
-// - n is the integer nearest x 512/ln2 as rounded; any n near it keeps that bound.
+// - n is the integer nearest x 512/ln2 as rounded; any n near it keeps that bound. It
+//   is kept as the word n mod 2^64, from the bits of 1.5 2^52 + n.
 // - r_hi = x - n step_hi is exact: n step_hi is exact (|n| <= 2^19, step_hi of 33 bits);
 //   when n != 0, |x| > 2^-11, so both it and x are multiples of 2^-63, and |r_hi| <
 //   2^-10 takes fewer than 53 bits of such multiples. r_lo = -(n step_lo) rounded: with
 //   the table's error of step_lo, r_hi + r_lo is within 2^-76 of x - n ln2/512.
 // - r = fl(r_hi + r_lo), within 2^-64 of r_hi + r_lo (|r| < 2^-10).
 // - q = r^2/2 + ... + r^5/120 in double, in Estrin's order for a short chain of
-//   dependent operations (the latency of a call, not its count of operations, is what
-//   the training waits for): truncation < 2^-72.6, evaluation error < 2^-73, the use of r
+//   dependent operations: truncation < 2^-72.6, evaluation error < 2^-73, the use of r
 //   for r_hi + r_lo < 2^-74; |q| < 2^-22.
+template <typename Real>
 struct reduction {
-  int n;
-  double r_hi;
-  double r_lo;
-  double r;
-  double q;
+  words<Real> n;
+  Real r_hi;
+  Real r_lo;
+  Real r;
+  Real q;
 };
 
-inline reduction reduce(double x) {
-  const double t = x * et::inverse_step;
-  const double nd = (t + round_to_integer) - round_to_integer;
-  const double r_hi = x - nd * et::step_hi;
-  const double r_lo = nd * -et::step_lo;
-  const double r = r_hi + r_lo;
-  const double r_squared = r * r;
-  const double q = r_squared * (c2 + c3 * r) + (r_squared * r_squared) * (c4 + c5 * r);
-  return {static_cast<int>(nd), r_hi, r_lo, r, q};
+template <typename Real>
+inline reduction<Real> reduce(Real x) {
+  const Real shifted = x * et::inverse_step + round_to_integer;
+  const Real nd = shifted - round_to_integer;
+  const Real r_hi = x - nd * et::step_hi;
+  const Real r_lo = nd * -et::step_lo;
+  const Real r = r_hi + r_lo;
+  const Real r_squared = r * r;
+  const Real q = r_squared * (c2 + c3 * r) + (r_squared * r_squared) * (c4 + c5 * r);
+  const words<Real> n =
+      same_bits<words<Real>>(shifted) - same_bits<std::uint64_t>(round_to_integer);
+  return {n, r_hi, r_lo, r, q};
 }
 
-// A path's result: whether it tells the rounding, the rounded e^x if it does, and the
-// double-double h + s it came from, e^x 2^-k within the path's error bound.
-struct path_result {
-  bool told;
-  double rounded;
-  double h;
-  double s;
+// 2^(j/512) = hi + lo for each j = n mod 512.
+template <typename Real>
+struct power_of_two {
+  Real hi;
+  Real lo;
 };
 
-// e^x from the rounded e^x 2^-k. 2^k v is a normal double in this range, so the scaling
-// is exact; only for k = 1024 (x above 709.782) is 2^k itself too large, and v is
-// scaled in two steps.
-inline double scaled(double v, int n) {
-  const int k = n >> 9;
-  return k > 1023 ? (v * 2.0) * power_of_two(1023) : v * power_of_two(k);
+inline power_of_two<double> powers_at(std::uint64_t n) {
+  const et::power_of_two& power = et::powers[n & (et::steps - 1)];
+  return {power.hi, power.lo};
+}
+
+inline power_of_two<four_doubles> powers_at(four_words n) {
+  power_of_two<four_doubles> lanes{};
+  for (int lane = 0; lane < 4; ++lane) {
+    const et::power_of_two& power = et::powers[n[lane] & (et::steps - 1)];
+    lanes.hi[lane] = power.hi;
+    lanes.lo[lane] = power.lo;
+  }
+  return lanes;
+}
+
+// A path's result: whether it tells the rounding (true, or all ones in a lane), e^x if
+// it does, and the double-double h + s it came from, e^x 2^-k within the path's error
+// bound.
+template <typename Real>
+struct path_result {
+  decltype(Real{} == Real{}) told;
+  Real rounded;
+  Real h;
+  Real s;
+};
+
+// e^x from the rounded e^x 2^-k = v: k added to v's exponent, for n - j = 512 k. The
+// result is a normal double in this range, so 2^k v is, and the sum of the exponents is
+// its own (even for k = 1024, where v < 1).
+template <typename Real>
+inline Real scaled(Real v, words<Real> n) {
+  return same_bits<Real>(same_bits<words<Real>>(v) + ((n - (n & (et::steps - 1))) << 43));
 }
 
 // The short path: 2^(j/512) = T_hi + T_lo within 2^-79 (T_hi of 26 bits, |T_lo| <=
@@ -96,14 +148,15 @@ inline double scaled(double v, int n) {
 // = e. The test puts -+e into the first sum, whose rounding the bound already counts,
 // so e^x 2^-k lies between the two results; if both round to the same double, so does
 // it. That fails for about one argument in 2^-52 / (2 e) = 205.
-inline path_result short_path(const reduction& d) {
-  const et::power_of_two& power = et::powers[d.n & (et::steps - 1)];
-  const double t = power.hi + power.lo;
-  const double tr = t * d.r;
-  const double tq = t * d.q;
-  const double low = power.hi + (((power.lo - exp_short_error) + tr) + tq);
-  const double high = power.hi + (((power.lo + exp_short_error) + tr) + tq);
-  return {low == high, low == high ? scaled(low, d.n) : 0.0, power.hi, (power.lo + tr) + tq};
+template <typename Real>
+inline path_result<Real> short_path(const reduction<Real>& d) {
+  const power_of_two<Real> power = powers_at(d.n);
+  const Real t = power.hi + power.lo;
+  const Real tr = t * d.r;
+  const Real tq = t * d.q;
+  const Real low = power.hi + (((power.lo - exp_short_error) + tr) + tq);
+  const Real high = power.hi + (((power.lo + exp_short_error) + tr) + tq);
+  return {low == high, scaled(low, d.n), power.hi, (power.lo + tr) + tq};
 }
 
 // The long path, for the arguments the short one cannot tell.
@@ -115,7 +168,7 @@ inline path_result short_path(const reduction& d) {
 // All told |h + s - e^x 2^-k| < 2^-70 < exp_long_error = e. The test widens s by e, with
 // l -+ e exact and two more roundings of at most 2^-73 each, so e^x 2^-k lies between
 // the two sums. That fails for about one argument in 2^67 / 2^53 / 2 = 8000.
-inline path_result long_path(const reduction& d) {
+inline path_result<double> long_path(const reduction<double>& d) {
   const double r1 = (d.r_hi + round_to_2_35) - round_to_2_35;
   const double r2 = (d.r_hi - r1) + d.r_lo;
   const et::power_of_two& power = et::powers[d.n & (et::steps - 1)];
@@ -128,10 +181,10 @@ inline path_result long_path(const reduction& d) {
   const double low = h + ((early + (l - exp_long_error)) + late);
   const double high = h + ((early + (l + exp_long_error)) + late);
   const double s = (early + l) + late;
-  return {low == high, low == high ? scaled(low, d.n) : 0.0, h, s};
+  return {low == high, scaled(low, d.n), h, s};
 }
 
-bool give(const path_result& path, double& result, double& h, double& s) {
+bool give(const path_result<double>& path, double& result, double& h, double& s) {
   result = path.rounded;
   h = path.h;
   s = path.s;
@@ -149,10 +202,10 @@ bool exp_long_path(double x, double& result, double& h, double& s) {
 }
 
 double correctly_rounded_exp(double x) {
-  const reduction d = reduce(x);
-  const path_result first = short_path(d);
+  const reduction<double> d = reduce(x);
+  const path_result<double> first = short_path(d);
   if (first.told) return first.rounded;
-  const path_result second = long_path(d);
+  const path_result<double> second = long_path(d);
   if (second.told) return second.rounded;
   // Below 2^-54 in size, e^x is nearer 1 than either neighbour of 1; the two paths tell
   // most of these, and the exact path takes only larger ones.
@@ -160,18 +213,29 @@ double correctly_rounded_exp(double x) {
   return exp_exact(x);
 }
 
-void exponentials(const double* x, double* e, int count) {
-  // No branch here, so that the compiler may work on several arguments at once; those
-  // outside the range (their arithmetic done on 0 instead) and those the short path
-  // cannot tell are left negative for the loop below.
-  for (int i = 0; i < count; ++i) {
-    const bool inside = x[i] > underflow_bound && x[i] < overflow_bound;
-    const path_result first = short_path(reduce(inside ? x[i] : 0.0));
-    e[i] = inside && first.told ? first.rounded : -1.0;
+namespace {
+
+NEURODES_ARITHMETIC_CLONES void exponentials_cloned(const double* x, double* e, int count) {
+  // Four at a time, with no branch; those outside the range (their arithmetic done on 0
+  // instead) and those the short path cannot tell are left negative for the loop below.
+  for (int i = 0; i < count; i += 4) {
+    four_doubles lanes{};
+    for (int lane = 0; lane < 4 && i + lane < count; ++lane) lanes[lane] = x[i + lane];
+    const four_words inside =
+        same_bits<four_words>((lanes > underflow_bound) & (lanes < overflow_bound));
+    const path_result<four_doubles> first =
+        short_path(reduce(same_bits<four_doubles>(same_bits<four_words>(lanes) & inside)));
+    const four_words told = same_bits<four_words>(first.told) & inside;
+    for (int lane = 0; lane < 4 && i + lane < count; ++lane)
+      e[i + lane] = told[lane] != 0 ? first.rounded[lane] : -1.0;
   }
   for (int i = 0; i < count; ++i)
     if (e[i] < 0.0) e[i] = exponential(x[i]);
 }
+
+}  // namespace
+
+void exponentials(const double* x, double* e, int count) { exponentials_cloned(x, e, count); }
 
 double exponential(double x) {
   if (x >= overflow_bound) {
