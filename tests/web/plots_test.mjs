@@ -79,9 +79,11 @@ test('the sample run: its titles, scales, names and numbers', () => {
     assert.match(pictures[name].attributes.viewBox, /^0 0 \d+ \d+$/, name);
   }
 
+  // The sample's letters A to J, each wanting the bits of its character code.
+  const letters = [...'ABCDEFGHIJ'].map((letter, p) => `pattern ${p} (${letter})`);
   const error = texts('backprop-error.svg');
   assert.equal(error[0], 'Error of each pass: 201 passes, training complete after 2011 iterations');
-  for (const words of ['pass total', 'pattern 0 (A)', 'pattern 2 (C)', 'pattern 9 (J)',
+  for (const words of [...letters, 'pass total',
     'completion bound (0.8 a pattern)', 'iteration (the last presentation of the pass)',
     'error (sum of |desired - actual| over the 8 outputs)']) {
     assert.ok(error.includes(words), words);
@@ -103,8 +105,7 @@ test('the sample run: its titles, scales, names and numbers', () => {
 
   const responses = texts('backprop-responses.svg');
   assert.equal(responses[0], messages.responses_title);
-  for (const words of ['pattern 0 (A)', 'pattern 9 (J)', 'desired outputs', 'final outputs',
-    '0.64', '0.97']) {
+  for (const words of [...letters, 'desired outputs', 'final outputs', '0.64', '0.97']) {
     assert.ok(responses.includes(words), words);
   }
 });
