@@ -1,0 +1,535 @@
+// The three pictures of a backprop run as SVG, drawn in the page from the tables that
+// backprop-plot --data writes there: the error curve, the final weights as Hinton
+// diagrams and the final responses, with the titles, axes, legend names and scales of
+// backprop-plot's gnuplot pictures. It reads only those tables, never the record.
+// The texts are backprop-plot's printf formats (backprop_plot/messages.hpp), the shape
+// and bounds backprop's (backprop/shape.hpp); tests/web/plots_test.mjs holds them equal.
+
+export const shape = {
+  line_length: 5, // columns of the letter grid
+  line_count: 7, // lines of the letter grid
+  middle_count: 4,
+  output_count: 8,
+  completion_bound: 0.8, // a pattern whose error is this or more is not yet learned
+  error_bound: 16.0, // a pattern whose error is this or more ends training in error
+};
+
+export const messages = {
+  pattern_alone: 'pattern %d',
+  pattern_with_character: 'pattern %d (%c)',
+  one_pass: '1 pass',
+  passes: '%d passes',
+  error_title_complete: 'Error of each pass: %s, training complete after %d iterations',
+  error_title_learning_error: 'Error of each pass: %s, error in learning after %d iterations',
+  error_title_cut_short: 'Error of each pass: %s, record cut short after pass %d',
+  error_xlabel: 'iteration (the last presentation of the pass)',
+  error_ylabel: 'error (sum of |desired - actual| over the %d outputs)',
+  pass_total: 'pass total',
+  completion_bound: 'completion bound (%.1f a pattern)',
+  learning_error_bound: 'error bound (%.1f a pattern)',
+  weights_title:
+    "backprop: the final weights (white positive, black negative; a square's area is the " +
+    "weight's size)",
+  middle_layer_label:
+    'middle layer, from the %d inputs on the letter grid; largest weight in this layer: %.3f',
+  middle_neurode_title: 'middle neurode %d',
+  output_layer_title: 'output layer\nfrom the %d middle neurodes\nlargest weight in this layer: %.3f',
+  middle_xlabel: 'column',
+  middle_ylabel: 'line',
+  output_xlabel: 'from middle neurode',
+  output_ylabel: 'output neurode',
+  responses_title:
+    "backprop: the final response to each pattern (a square's darkness is the output, " +
+    'from white 0 to black 1)',
+  desired_heading: 'desired outputs',
+  final_heading: 'final outputs',
+  responses_xlabel: "output neurode (the bits of the character's code, neurode 0 the highest)",
+};
+
+// One colour a pattern, told apart easily: none is the total's black or near the bounds' red.
+const pattern_colours = ['#1f77b4', '#ff7f0e', '#2ca02c', '#9467bd', '#8c564b', '#e377c2',
+  '#7f7f7f', '#bcbd22', '#17becf', '#000080'];
+const bound_colour = '#e00000';
+const font = 'font-family="sans-serif"';
+
+// The pictures of the tables given: {error, weights, responses}, each the text of its
+// .tsv file or absent. One {name, svg} a picture, in that order, for each table that is
+// there and holds what its picture shows; a table missing or unreadable gives none.
+export function drawPictures(tables) {
+  const given = tables || {};
+  const error = readErrorTable(given.error);
+  const weights = readWeightTable(given.weights);
+  const responses = readResponseTable(given.responses);
+  const pictures = [];
+  if (error) {
+    const names = error.patterns.map((_, p) => patternName(responses, p));
+    pictures.push({ name: 'backprop-error.svg', svg: errorPicture(error, names) });
+  }
+  if (weights) pictures.push({ name: 'backprop-weights.svg', svg: weightsPicture(weights) });
+  if (responses) {
+    const names = responses.patterns.map((_, p) => patternName(responses, p));
+    pictures.push({ name: 'backprop-responses.svg', svg: responsesPicture(responses, names) });
+  }
+  return pictures;
+}
+
+// --- Texts
+
+// A printf format of messages.hpp filled in: %d, %c, %s and %.Nf, as C prints them.
+export function format(text, ...values) {
+  let next = 0;
+  return text.replace(/%(?:\.(\d+)f|[dcs%])/g, (conversion, digits) => {
+    if (conversion === '%%') return '%';
+    const value = values[next++];
+    if (digits !== undefined) return fixed(Number(value), Number(digits));
+    if (conversion === '%c') return String.fromCharCode(value);
+    return String(value);
+  });
+}
+
+// value with digits decimals, rounded as C's printf rounds the double's exact value: a
+// tie (only a multiple of 1/8 can be one) goes to the even digit.
+function fixed(value, digits) {
+  const scale = 10 ** digits;
+  const scaled = Math.abs(value) * scale;
+  if (Number.isInteger(value * 8) && scaled % 1 === 0.5) {
+    const even = Math.floor(scaled) % 2 === 0 ? Math.floor(scaled) : Math.ceil(scaled);
+    return (value < 0 ? '-' : '') + (even / scale).toFixed(digits);
+  }
+  return value.toFixed(digits);
+}
+
+// value as C's "%g" prints it: 6 significant digits, no trailing zeros.
+function general(value) {
+  if (value === 0) return '0';
+  const exponent = Math.floor(Math.log10(Math.abs(Number(value.toPrecision(6)))));
+  if (exponent < -4 || exponent >= 6) {
+    const [mantissa, power] = value.toExponential(5).split('e');
+    const sign = power[0] === '-' ? '-' : '+';
+    const digits = power.replace(/^[+-]/, '').padStart(2, '0');
+    return `${mantissa.replace(/\.?0+$/, '')}e${sign}${digits}`;
+  }
+  return value.toFixed(Math.max(0, 5 - exponent)).replace(/(\.\d*?)0+$/, '$1').replace(/\.$/, '');
+}
+
+export function escapeXml(text) {
+  return String(text).replace(/[&<>"']/g, (c) =>
+    ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' })[c]);
+}
+
+// A number for a coordinate: two decimals are far below a pixel.
+const at = (value) => String(Math.round(value * 100) / 100);
+
+// A text at x, y (its baseline); anchor start, middle or end.
+function text(x, y, words, anchor = 'middle', size = 13, extra = '') {
+  return `<text x="${at(x)}" y="${at(y)}" ${font} font-size="${size}" ` +
+    `text-anchor="${anchor}"${extra}>${escapeXml(words)}</text>`;
+}
+
+function rotatedText(x, y, words) {
+  return `<text transform="translate(${at(x)},${at(y)}) rotate(-90)" ${font} font-size="13" ` +
+    `text-anchor="middle">${escapeXml(words)}</text>`;
+}
+
+function svgPicture(width, height, title, body) {
+  // The viewBox scales it to its container, the picture's own shape kept.
+  return '<?xml version="1.0" encoding="utf-8"?>\n' +
+    `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${width} ${height}" ` +
+    `width="100%" preserveAspectRatio="xMidYMid meet" role="img">\n` +
+    `<title>${escapeXml(title)}</title>\n` +
+    `<rect x="0" y="0" width="${width}" height="${height}" fill="#ffffff"/>\n` +
+    body.join('\n') + '\n</svg>\n';
+}
+
+// --- Tables
+
+// The rows of a tab-separated table whose header starts with the columns named, each
+// row all numbers after its first `words` fields; null when the text is no such table.
+function readTable(textOfTable, columns, words = 0) {
+  if (typeof textOfTable !== 'string') return null;
+  const lines = textOfTable.split('\n').map((line) => line.replace(/\r$/, ''));
+  const header = lines[0].split('\t');
+  if (columns.some((name, n) => header[n] !== name)) return null;
+  const rows = [];
+  for (const line of lines.slice(1)) {
+    if (line === '') continue;
+    const fields = line.split('\t');
+    if (fields.length !== header.length) return null;
+    if (!fields.slice(words).every((field) => /^-?\d+(\.\d+)?$/.test(field))) return null;
+    const numbers = fields.slice(words).map(Number);
+    rows.push({ words: fields.slice(0, words), numbers, texts: fields.slice(words) });
+  }
+  return { header, rows };
+}
+
+// The error table: each row a whole pass, and its patterns' errors.
+function readErrorTable(textOfTable) {
+  const table = readTable(textOfTable, ['pass', 'iteration', 'total']);
+  if (!table || table.rows.length === 0) return null;
+  const patterns = table.header.slice(3);
+  const passes = table.rows.map(({ numbers }) => ({
+    pass: numbers[0], iteration: numbers[1], total: numbers[2], errors: numbers.slice(3),
+  }));
+  return { patterns, passes };
+}
+
+// The weight table: each layer's weights, and its largest size, by which its squares
+// are scaled, as its own text without a sign.
+function readWeightTable(textOfTable) {
+  const table = readTable(textOfTable, ['layer', 'neurode', 'input', 'line', 'column', 'weight'], 1);
+  if (!table || table.rows.length === 0) return null;
+  const layer = (name) => {
+    const weights = table.rows.filter((row) => row.words[0] === name).map((row) => ({
+      neurode: row.numbers[0], line: row.numbers[2], column: row.numbers[3],
+      weight: row.numbers[4], text: row.texts[4],
+    }));
+    let largest = 0;
+    let largestText = '1.000'; // a layer of zeros is drawn against 1
+    for (const { weight, text: words } of weights) {
+      if (Math.abs(weight) > largest) {
+        largest = Math.abs(weight);
+        largestText = words.replace(/^-/, '');
+      }
+    }
+    const neurodes = [...new Set(weights.map((w) => w.neurode))];
+    return { weights, neurodes, largest: largest > 0 ? largest : 1, largestText };
+  };
+  return { middle: layer('middle'), output: layer('output') };
+}
+
+// The response table: each pattern's desired and final outputs, by output neurode.
+function readResponseTable(textOfTable) {
+  const table = readTable(textOfTable, ['pattern', 'output', 'desired', 'final']);
+  if (!table || table.rows.length === 0) return null;
+  const patterns = [];
+  for (const { numbers: [p, k, desired, final] } of table.rows) {
+    if (!Number.isInteger(p) || !Number.isInteger(k) || p < 0 || k < 0 || p > 99 || k > 99) {
+      return null;
+    }
+    while (patterns.length <= p) patterns.push({ desired: [], final: [] });
+    patterns[p].desired[k] = desired;
+    patterns[p].final[k] = final;
+  }
+  return { patterns };
+}
+
+// "pattern 0 (A)": the character of printable ASCII that the desired outputs spell as
+// the bits of its code, output neurode 0 the highest; "pattern 0" when they spell none
+// or no response table tells them.
+function patternName(responses, p) {
+  const pattern = responses && responses.patterns[p];
+  if (pattern && pattern.desired.length === shape.output_count) {
+    let code = 0;
+    let bits = true;
+    for (const bit of pattern.desired) {
+      if (bit !== 0 && bit !== 1) bits = false;
+      code = 2 * code + bit;
+    }
+    if (bits && code >= 32 && code <= 126) return format(messages.pattern_with_character, p, code);
+  }
+  return format(messages.pattern_alone, p);
+}
+
+// --- The error curve
+
+// A step between the iteration ticks: a whole 1, 2 or 5 times a power of 10, so that
+// about 5 to 10 ticks cover 0 to last.
+function iterationStep(last) {
+  for (let step = 1; ; step *= 10) {
+    for (const factor of [1, 2, 5]) if (Math.floor(last / (factor * step)) <= 10) return factor * step;
+  }
+}
+
+// gnuplot's step of the ticks of a linear axis spanning range.
+function linearStep(range) {
+  const power = 10 ** Math.floor(Math.log10(range));
+  const places = 20 / (range / power);
+  const factor = places > 40 ? 0.05 : places > 20 ? 0.1 : places > 10 ? 0.2 : places > 4 ? 0.5
+    : places > 2 ? 1 : places > 0.5 ? 2 : Math.ceil(range / power);
+  return factor * power;
+}
+
+// How training ended, from its last pass as backprop tests it: a pattern at the error
+// bound ends it in error, every pattern below the completion bound completes it; after
+// any other pass the record was cut short. (The tables do not tell a record stopped
+// between the report of a pass that ended training and its end message; it is drawn as
+// ended.)
+function trainingEnd(error) {
+  const last = error.passes[error.passes.length - 1].errors;
+  if (last.some((e) => e >= shape.error_bound)) return 'learning_error';
+  if (last.every((e) => e < shape.completion_bound)) return 'complete';
+  return 'cut_short';
+}
+
+function errorTitle(error) {
+  const last = error.passes[error.passes.length - 1];
+  const passes = last.pass === 1 ? messages.one_pass : format(messages.passes, last.pass);
+  const end = trainingEnd(error);
+  if (end === 'cut_short') return format(messages.error_title_cut_short, passes, last.pass);
+  const title = end === 'complete' ? messages.error_title_complete
+    : messages.error_title_learning_error;
+  // The iteration count of the end message: one past the last presentation.
+  return format(title, passes, last.iteration + 1);
+}
+
+function errorPicture(error, names) {
+  const width = 1200;
+  const height = 800;
+  const { passes } = error;
+  const last = Math.max(passes[passes.length - 1].iteration, 1);
+  const learningError = trainingEnd(error) === 'learning_error';
+
+  // The lines, the total first, then each pattern's, then the bounds.
+  const few = passes[passes.length - 1].pass < 20; // drawn as points too, so one pass shows
+  const curves = [{ name: messages.pass_total, colour: 'black', width: 3,
+    values: passes.map((row) => row.total) }];
+  names.forEach((name, p) => curves.push({ name, colour: pattern_colours[p % 10], width: 1.5,
+    values: passes.map((row) => row.errors[p]) }));
+  const bounds = [{ name: format(messages.completion_bound, shape.completion_bound),
+    value: shape.completion_bound, dash: '5,8' }];
+  if (learningError) {
+    bounds.push({ name: format(messages.learning_error_bound, shape.error_bound),
+      value: shape.error_bound, dash: '2,4' });
+  }
+
+  // The legend below the axes, three columns filled downwards.
+  const entries = curves.length + bounds.length;
+  const columns = entries > 3 ? 3 : entries;
+  const rows = Math.ceil(entries / columns);
+  const legendTop = height - 12 - rows * 19;
+  const left = 78;
+  const right = 1172;
+  const top = 58;
+  const bottom = legendTop - 58;
+
+  // The x axis, whole iteration numbers; a few passes' last point kept off the edge.
+  const step = iterationStep(last);
+  const xEnd = few ? (Math.floor(last / step) + 1) * step : last;
+  const x = (iteration) => left + (right - left) * iteration / xEnd;
+
+  // The y axis: logarithmic where every error is above 0, as they fall by orders of
+  // magnitude; whole decades, or gnuplot's ticks on a linear axis.
+  const values = curves.flatMap((curve) => curve.values).concat(bounds.map((b) => b.value));
+  const logarithmic = values.every((v) => v > 0);
+  // Folded, not spread: a long run's values pass what a call can take as arguments.
+  const lowest = values.reduce((a, b) => Math.min(a, b));
+  const highest = values.reduce((a, b) => Math.max(a, b));
+  let y;
+  const yTicks = [];
+  const yMinor = [];
+  if (logarithmic) {
+    const low = Math.floor(Math.log10(lowest) + 1e-9);
+    let high = Math.ceil(Math.log10(highest) - 1e-9);
+    if (high === low) high += 1;
+    y = (v) => bottom - (bottom - top) * (Math.log10(v) - low) / (high - low);
+    for (let d = low; d <= high; ++d) {
+      yTicks.push(Number(`1e${d}`));
+      if (d < high) for (let m = 2; m <= 9; ++m) yMinor.push(m * 10 ** d);
+    }
+  } else {
+    const ystep = linearStep(highest - Math.min(0, lowest) || 1);
+    const low = Math.floor(Math.min(0, lowest) / ystep + 1e-9) * ystep;
+    const high = Math.max(Math.ceil(highest / ystep - 1e-9) * ystep, low + ystep);
+    y = (v) => bottom - (bottom - top) * (v - low) / (high - low);
+    for (let n = 0; low + n * ystep <= high + ystep * 1e-9; ++n) {
+      yTicks.push(Number((low + n * ystep).toPrecision(12)));
+    }
+  }
+
+  const body = [];
+  body.push(text(width / 2, 28, errorTitle(error)));
+  // The grid, the ticks (inwards, on both sides) and their labels.
+  const grid = [];
+  const ticks = [];
+  const labels = [];
+  for (let t = 0; t <= xEnd; t += step) {
+    grid.push(`M${at(x(t))},${at(bottom)}V${at(top)}`);
+    ticks.push(`M${at(x(t))},${at(bottom)}v-9M${at(x(t))},${at(top)}v9`);
+    labels.push(text(x(t), bottom + 22, String(t)));
+  }
+  for (const v of yTicks) {
+    grid.push(`M${at(left)},${at(y(v))}H${at(right)}`);
+    ticks.push(`M${at(left)},${at(y(v))}h9M${at(right)},${at(y(v))}h-9`);
+    labels.push(text(left - 9, y(v) + 4.5, general(v), 'end'));
+  }
+  for (const v of yMinor) ticks.push(`M${at(left)},${at(y(v))}h5M${at(right)},${at(y(v))}h-5`);
+  body.push(`<path d="${grid.join('')}" stroke="#a0a0a0" stroke-width="0.5" ` +
+    'stroke-dasharray="2,4" fill="none"/>');
+  body.push(`<path d="${ticks.join('')}" stroke="black" stroke-width="1" fill="none"/>`);
+  body.push(...labels);
+  body.push(rotatedText(20, (top + bottom) / 2, format(messages.error_ylabel, shape.output_count)));
+  body.push(text((left + right) / 2, bottom + 46, messages.error_xlabel));
+
+  // The curves, the axes' range holding every value.
+  const plotted = ['<g fill="none">'];
+  for (const bound of bounds) {
+    plotted.push(`<path d="M${left},${at(y(bound.value))}H${right}" stroke="${bound_colour}" ` +
+      `stroke-width="2" stroke-dasharray="${bound.dash}"/>`);
+  }
+  for (const curve of [...curves.slice(1), curves[0]]) {
+    const points = passes.map((row, n) => `${at(x(row.iteration))},${at(y(curve.values[n]))}`);
+    plotted.push(`<polyline points="${points.join(' ')}" stroke="${curve.colour}" ` +
+      `stroke-width="${curve.width}" stroke-linejoin="round"/>`);
+    if (few) {
+      for (const point of points) {
+        const [cx, cy] = point.split(',');
+        plotted.push(`<circle cx="${cx}" cy="${cy}" r="3.6" fill="${curve.colour}"/>`);
+      }
+    }
+  }
+  plotted.push('</g>');
+  body.push(...plotted);
+  body.push(`<rect x="${left}" y="${top}" width="${right - left}" height="${at(bottom - top)}" ` +
+    'fill="none" stroke="black" stroke-width="1"/>');
+
+  // The legend: each name, right-aligned, then its line.
+  const keys = [...curves.map((c) => ({ ...c, dash: null })),
+    ...bounds.map((b) => ({ name: b.name, colour: bound_colour, width: 2, dash: b.dash }))];
+  const columnWidth = (right - left) / columns;
+  keys.forEach((key, n) => {
+    const column = Math.floor(n / rows);
+    const row = n % rows;
+    const end = left + columnWidth * (column + 1) - 70;
+    const baseline = legendTop + 19 * row + 13;
+    body.push(text(end, baseline, key.name, 'end'));
+    const dash = key.dash ? ` stroke-dasharray="${key.dash}"` : '';
+    body.push(`<path d="M${at(end + 9)},${at(baseline - 4.5)}h46" stroke="${key.colour}" ` +
+      `stroke-width="${key.width}"${dash}/>`);
+    if (few && !key.dash) {
+      body.push(`<circle cx="${at(end + 32)}" cy="${at(baseline - 4.5)}" r="3.6" ` +
+        `fill="${key.colour}"/>`);
+    }
+  });
+  return svgPicture(width, height, errorTitle(error), body);
+}
+
+// --- The final weights
+
+// A panel of columns by lines of squares, line 0 at the top, its cells `cell` wide and
+// its top left corner at left, top; each weight's square of side 0.9 cell times the root
+// of its size relative to the layer's largest, so that its area is the size.
+function hintonPanel(left, top, cell, columns, lines, weights, largest, xlabel, ylabel) {
+  const width = columns * cell;
+  const height = lines * cell;
+  const parts = [`<rect x="${at(left)}" y="${at(top)}" width="${at(width)}" ` +
+    `height="${at(height)}" fill="#909090"/>`];
+  for (const { line, column, weight } of weights) {
+    const side = 0.9 * cell * Math.sqrt(Math.abs(weight) / largest);
+    if (side === 0) continue;
+    const cx = left + (column + 0.5) * cell;
+    const cy = top + (line + 0.5) * cell;
+    parts.push(`<rect x="${at(cx - side / 2)}" y="${at(cy - side / 2)}" width="${at(side)}" ` +
+      `height="${at(side)}" fill="${weight > 0 ? '#ffffff' : '#000000'}"/>`);
+  }
+  const ticks = [];
+  for (let c = 0; c < columns; ++c) {
+    const cx = left + (c + 0.5) * cell;
+    ticks.push(`M${at(cx)},${at(top + height)}v-9M${at(cx)},${at(top)}v9`);
+    parts.push(text(cx, top + height + 22, String(c)));
+  }
+  for (let l = 0; l < lines; ++l) {
+    const cy = top + (l + 0.5) * cell;
+    ticks.push(`M${at(left)},${at(cy)}h9M${at(left + width)},${at(cy)}h-9`);
+    parts.push(text(left - 9, cy + 4.5, String(l), 'end'));
+  }
+  parts.push(`<path d="${ticks.join('')}" stroke="black" stroke-width="1" fill="none"/>`);
+  parts.push(`<rect x="${at(left)}" y="${at(top)}" width="${at(width)}" height="${at(height)}" ` +
+    'fill="none" stroke="black" stroke-width="1"/>');
+  parts.push(text(left + width / 2, top + height + 46, xlabel));
+  parts.push(rotatedText(left - 36, top + height / 2, ylabel));
+  return parts;
+}
+
+function weightsPicture(weights) {
+  const { middle, output } = weights;
+  const panels = middle.neurodes.length + 1;
+  const slot = 300; // each panel's share of the width
+  const width = slot * panels;
+  const height = 640;
+  const body = [text(width / 2, 25, messages.weights_title, 'middle', 14)];
+
+  // Each middle neurode's weights on its letter grid, under the layer's one scale.
+  const gridColumns = Math.max(shape.line_length, ...middle.weights.map((w) => w.column + 1));
+  const gridLines = Math.max(shape.line_count, ...middle.weights.map((w) => w.line + 1));
+  const cell = 42.4;
+  const top = 328 - gridLines * cell / 2;
+  const inputs = middle.weights.filter((w) => w.neurode === middle.neurodes[0]).length;
+  body.push(text(slot * middle.neurodes.length / 2, 102,
+    format(messages.middle_layer_label, inputs, middle.largestText)));
+  middle.neurodes.forEach((neurode, n) => {
+    const left = slot * n + 60;
+    body.push(text(left + gridColumns * cell / 2, top - 22, format(messages.middle_neurode_title, n)));
+    body.push(...hintonPanel(left, top, cell, gridColumns, gridLines,
+      middle.weights.filter((w) => w.neurode === neurode), middle.largest,
+      messages.middle_xlabel, messages.middle_ylabel));
+  });
+
+  // The output layer: a line an output neurode, a column a middle neurode.
+  const outColumns = Math.max(1, ...output.weights.map((w) => w.column + 1));
+  const outLines = Math.max(1, ...output.weights.map((w) => w.line + 1));
+  const outCell = Math.min(412 / outLines, 206 / outColumns);
+  const outTop = 349 - outLines * outCell / 2;
+  const outLeft = slot * (panels - 1) + 60 + (206 - outColumns * outCell) / 2;
+  format(messages.output_layer_title, middle.neurodes.length, output.largestText).split('\n')
+    .forEach((line, n, all) => body.push(
+      text(outLeft + outColumns * outCell / 2, outTop - 18 - 16 * (all.length - 1 - n), line)));
+  body.push(...hintonPanel(outLeft, outTop, outCell, outColumns, outLines, output.weights,
+    output.largest, messages.output_xlabel, messages.output_ylabel));
+  return svgPicture(width, height, messages.weights_title, body);
+}
+
+// --- The final responses
+
+// Each pattern a row: its desired outputs in columns 0 to 7, its final outputs one
+// column further on; each a square whose darkness is its value, from white 0 to black
+// 1 (a value beyond shown as the nearer), the final ones with their value written on.
+function responsesPicture(responses, names) {
+  const width = 1200;
+  const height = 800;
+  const outputs = Math.max(...responses.patterns.map((p) => p.final.length));
+  const patterns = responses.patterns.length;
+  const finals = outputs + 1; // the column of the first final output
+  // Units of a column: from -0.6 to the last column + 0.6, and from the headings' row
+  // (-1.6) to the last pattern's + 0.6, the same unit both ways.
+  const spanX = finals + outputs - 1 + 1.2;
+  const spanY = patterns - 1 + 2.2;
+  const left = 140;
+  const right = 1180;
+  const top = 55;
+  const bottom = 740;
+  const unit = Math.min((right - left) / spanX, (bottom - top) / spanY);
+  const x0 = (left + right) / 2 - unit * spanX / 2 + 0.6 * unit;
+  const y0 = (top + bottom) / 2 - unit * spanY / 2 + 1.6 * unit;
+  const x = (column) => x0 + column * unit;
+  const y = (row) => y0 + row * unit;
+  const level = (v) => (v < 0 ? 0 : v > 1 ? 1 : v);
+  const shade = (v) => {
+    const grey = Math.round(255 * (1 - level(v))).toString(16).padStart(2, '0');
+    return `#${grey}${grey}${grey}`;
+  };
+
+  const body = [text(width / 2, 37, messages.responses_title)];
+  body.push(text(x((outputs - 1) / 2), y(-1) + 4.5, messages.desired_heading));
+  body.push(text(x(finals + (outputs - 1) / 2), y(-1) + 4.5, messages.final_heading));
+  const side = 0.9 * unit;
+  responses.patterns.forEach((pattern, p) => {
+    body.push(text(x(-0.6) - 9, y(p) + 4.5, names[p], 'end'));
+    const square = (column, value) => `<rect x="${at(x(column) - side / 2)}" ` +
+      `y="${at(y(p) - side / 2)}" width="${at(side)}" height="${at(side)}" ` +
+      `fill="${shade(value)}" stroke="#808080" stroke-width="1"/>`;
+    pattern.desired.forEach((value, k) => body.push(square(k, value)));
+    pattern.final.forEach((value, k) => {
+      body.push(square(finals + k, value));
+      const ink = level(value) > 0.5 ? '#ffffff' : '#000000';
+      body.push(text(x(finals + k), y(p) + 3.5, format('%.2f', value), 'middle', 10,
+        ` fill="${ink}"`));
+    });
+  });
+  const last = y(patterns - 1) + 0.6 * unit;
+  for (let k = 0; k < outputs; ++k) {
+    body.push(text(x(k), last + 24, String(k)));
+    body.push(text(x(finals + k), last + 24, String(k)));
+  }
+  body.push(text((x(-0.6) + x(finals + outputs - 0.4)) / 2, last + 50, messages.responses_xlabel));
+  return svgPicture(width, height, messages.responses_title, body);
+}
