@@ -5,6 +5,7 @@
 #include <cinttypes>
 #include <cmath>
 
+#include "backprop_plot/pattern_names.hpp"
 #include "backprop_plot/text.hpp"
 
 namespace {
@@ -19,7 +20,7 @@ double largest_size(const double* weights, int count) {
 
 std::string error_table(const backprop_record& record) {
   std::string text = "pass\titeration\ttotal";
-  for (int p = 0; p < record.pattern_count; ++p) append_format(text, "\tpattern %d", p);
+  for (int p = 0; p < record.pattern_count; ++p) text += '\t' + pattern_name(record, p);
   text += '\n';
   for (const pass_row& row : record.passes) {
     append_format(text, "%" PRId64 "\t%" PRId64 "\t%.3f", row.pass, row.iteration, row.total);

@@ -61,13 +61,12 @@ export function drawPictures(tables) {
   const weights = readWeightTable(given.weights);
   const responses = readResponseTable(given.responses);
   const pictures = [];
-  if (error) {
-    const names = error.patterns.map((_, p) => patternName(responses, p));
-    pictures.push({ name: 'backprop-error.svg', svg: errorPicture(error, names) });
-  }
+  // The error table's header names the patterns as the legends do: "pattern 0 (A)".
+  if (error) pictures.push({ name: 'backprop-error.svg', svg: errorPicture(error, error.patterns) });
   if (weights) pictures.push({ name: 'backprop-weights.svg', svg: weightsPicture(weights) });
   if (responses) {
-    const names = responses.patterns.map((_, p) => patternName(responses, p));
+    const names = responses.patterns.map((_, p) =>
+      (error && error.patterns[p]) || format(messages.pattern_alone, p));
     pictures.push({ name: 'backprop-responses.svg', svg: responsesPicture(responses, names) });
   }
   return pictures;
@@ -211,23 +210,6 @@ function readResponseTable(textOfTable) {
     patterns[p].final[k] = final;
   }
   return { patterns };
-}
-
-// "pattern 0 (A)": the character of printable ASCII that the desired outputs spell as
-// the bits of its code, output neurode 0 the highest; "pattern 0" when they spell none
-// or no response table tells them.
-function patternName(responses, p) {
-  const pattern = responses && responses.patterns[p];
-  if (pattern && pattern.desired.length === shape.output_count) {
-    let code = 0;
-    let bits = true;
-    for (const bit of pattern.desired) {
-      if (bit !== 0 && bit !== 1) bits = false;
-      code = 2 * code + bit;
-    }
-    if (bits && code >= 32 && code <= 126) return format(messages.pattern_with_character, p, code);
-  }
-  return format(messages.pattern_alone, p);
 }
 
 // --- The error curve

@@ -141,9 +141,11 @@ test('records cut short, or not tables at all, draw what there is', () => {
     assert.deepEqual(Object.keys(pictures), names, JSON.stringify(tables)?.slice(0, 80));
     if (title) assert.equal(pictures['backprop-error.svg'].texts[0], title);
   }
-  // Without the responses, the tables do not tell the letters.
+  // Without the responses, the error table's header still tells the letters.
   const cut = draw({ error: cutRecord })['backprop-error.svg'].texts;
-  for (const name of ['pattern 0', 'pattern 1', 'pattern 2']) assert.ok(cut.includes(name), name);
+  for (const name of ['pattern 0 (A)', 'pattern 1 (C)', 'pattern 2 (E)']) {
+    assert.ok(cut.includes(name), name);
+  }
 });
 
 test('the ends of training and the scales they give', () => {
@@ -175,30 +177,21 @@ test('the ends of training and the scales they give', () => {
   }
 });
 
-test('pattern names: the character the desired outputs spell, escaped', () => {
-  const bits = (code) => code.toString(2).padStart(8, '0').split('').map(Number);
-  const cases = [
-    // [the name, the desired outputs]: <, & and " no SVG may hold as they stand
-    ['pattern 0 (<)', bits(60)],
-    ['pattern 1 (&)', bits(38)],
-    ['pattern 2 (")', bits(34)],
-    ['pattern 3 (~)', bits(126)],
-    ['pattern 4', bits(127)], // not printable
-    ['pattern 5', bits(31)],
-    ['pattern 6', [0, 1, 0, 0, 0, 0, 0, 0.5]], // not all bits
-  ];
+test('pattern names: those of the error table, escaped', () => {
+  // <, & and " no SVG may hold as they stand
+  const names = ['pattern 0 (<)', 'pattern 1 (&)', 'pattern 2 (")', 'pattern 3'];
   let responses = 'pattern\toutput\tdesired\tfinal\n';
-  let error = 'pass\titeration\ttotal';
-  let errors = `1\t${cases.length}\t3.500`;
-  cases.forEach(([, desired], p) => {
-    desired.forEach((value, k) => { responses += `${p}\t${k}\t${value.toFixed(3)}\t0.500\n`; });
-    error += `\tpattern ${p}`;
-    errors += '\t0.500';
+  names.forEach((_, p) => {
+    for (let k = 0; k < 8; ++k) responses += `${p}\t${k}\t1.000\t0.500\n`;
   });
-  const pictures = draw({ error: `${error}\n${errors}\n`, weights: sample.weights, responses });
-  for (const name of ['backprop-error.svg', 'backprop-responses.svg']) {
-    for (const [words] of cases) assert.ok(pictures[name].texts.includes(words), `${name}: ${words}`);
+  const error = `pass\titeration\ttotal\t${names.join('\t')}\n1\t4\t2.000${'\t0.500'.repeat(4)}\n`;
+  const pictures = draw({ error, weights: sample.weights, responses });
+  for (const picture of ['backprop-error.svg', 'backprop-responses.svg']) {
+    for (const name of names) assert.ok(pictures[picture].texts.includes(name), `${picture}: ${name}`);
   }
+  // Without the error table, the responses are named by number alone.
+  const alone = draw({ responses })['backprop-responses.svg'].texts;
+  for (const p of [0, 1, 2, 3]) assert.ok(alone.includes(`pattern ${p}`), `pattern ${p}`);
 });
 
 test('numbers as C prints them', () => {
