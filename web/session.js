@@ -85,11 +85,13 @@ function files_left(module, given) {
 }
 
 // backprop-plot --data on the record, in a module of its own; the three tables' texts
-// (null where one was not made) and what it printed.
+// (null where one was not made) and what it told on its error stream (where a record
+// cut short ends, or why there are no tables). It names the files it wrote on its
+// standard output, which the page shows as links.
 async function plot_tables(record) {
   const printed = [];
   const factory = (await import('./backprop-plot.js')).default;
-  const plot = await factory({ thisProgram: 'backprop-plot', print: (line) => printed.push(line),
+  const plot = await factory({ thisProgram: 'backprop-plot', print: () => {},
                                printErr: (line) => printed.push(line) });
   plot.FS.mkdir(folder);
   plot.FS.chdir(folder);

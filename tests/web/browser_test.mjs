@@ -6,7 +6,7 @@
 // speed figures and the screenshots.
 //
 //   node tests/web/browser_test.mjs SITE NATIVE_BIN [SCREENSHOT_FOLDER]
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -276,10 +276,9 @@ try {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-web-'));
     fs.copyFileSync(await download.path(), path.join(folder, 'backprop.out'));
     // Whole records: what the plotter reads of them ends with a whole pass.
-    const plot = execFileSync(path.join(native_bin, 'backprop-plot'), ['--data'], { cwd: folder })
-      .toString();
-    check(/before the end of training; wrote passes 1 to \d+$/m.test(plot) && !/cut/.test(plot),
-          `stopped record: ${plot}`);
+    const plot = spawnSync(path.join(native_bin, 'backprop-plot'), ['--data'], { cwd: folder });
+    check(plot.status === 0 && /before the end of training; wrote passes 1 to \d+\n$/.test(plot.stderr),
+          `stopped record: ${plot.stderr}`);
     fs.rmSync(folder, { recursive: true });
     await page.waitForFunction(() => window.neurodes.pictures === true);
     await page.close();
