@@ -13,16 +13,13 @@ const tables = { error: 'backprop-error.tsv', weights: 'backprop-weights.tsv',
 
 // What a test reads: the state ('loading', 'running', 'reading', 'ended'), the reads
 // begun, the exit status and when it came (performance.now()), the files the run left
-// (name: bytes), and with ?record every byte drawn in the terminal and when each chunk
-// of them was ([offset, time]). A test may set window.neurodes_folder before the page
-// loads: then the folder holds those files (name: text) in place of the samples.
+// (name: bytes), and with ?record every chunk of bytes drawn in the terminal with the
+// time it was drawn ([time, bytes]). A test may set window.neurodes_folder before the
+// page loads: then the folder holds those files (name: text) in place of the samples.
 const page = { state: 'loading', reads: 0, status: null, ended_at: null, left: null,
-               bytes: null, drawn_at: null };
+               drawn: null };
 window.neurodes = page;
-if (new URLSearchParams(location.search).has('record')) {
-  page.bytes = [];
-  page.drawn_at = [];
-}
+if (new URLSearchParams(location.search).has('record')) page.drawn = [];
 
 const element = (id) => document.getElementById(id);
 
@@ -160,6 +157,7 @@ async function run(terminal, factory) {
   const status = await module.runProgram([]);
   page.ended_at = performance.now();
   current = null;
+  await session.drawn();
   page.status = status;
   set_state('ended');
   element('status').textContent = `${name} ended with exit status ${status}.`;
@@ -190,11 +188,8 @@ async function main() {
   element('title').textContent = name;
   element('summary').textContent = program.summary;
   const factory = import(`./${name}.js`).then((module) => module.default);
-  const terminal = open_terminal(element('terminal'), page.bytes === null ? null
-                                 : (chunk) => {
-                                   page.drawn_at.push([page.bytes.length, performance.now()]);
-                                   for (const b of chunk) page.bytes.push(b);
-                                 });
+  const terminal = open_terminal(element('terminal'), page.drawn === null ? null
+                                 : (chunk) => page.drawn.push([performance.now(), chunk]));
   await load_samples();
   set_up_input_file();
   element('run-again').addEventListener('click', async () => run(terminal, await factory));

@@ -3,9 +3,9 @@
 // suspends the program with Asyncify until the terminal calls back: a read until the
 // line discipline has a line, a write while the screen is behind. Asyncify calls the
 // import again when the program resumes, so what an import does happens once, in the
-// call that suspends; the call that resumes only returns. Files keep Emscripten's own
-// reads and writes. Also here: the stop signals typed at the terminal, and the run of
-// main to its exit status.
+// first call; the call that resumes only returns. Files keep Emscripten's own reads and
+// writes. Also here: the stop signals typed at the terminal, and the run of main to its
+// exit status.
 
 // Emscripten's reads and writes, kept under other names for the streams of files.
 for (const name of ['fd_read', 'fd_write']) {
@@ -40,10 +40,10 @@ mergeInto(LibraryManager.library, {
   fd_write__deps: ['$file_fd_write', '$on_terminal', '$end_if_killed', '$run_program'],
   fd_write: function(fd, iov, iovcnt, pnum) {
     if (!on_terminal(fd)) return file_fd_write(fd, iov, iovcnt, pnum);
-    let length = 0;
-    for (let i = 0; i < iovcnt; ++i) length += HEAPU32[(iov + 8 * i + 4) >> 2];
-    HEAPU32[pnum >> 2] = length;
-    const result = Asyncify.handleSleep(function(wake_up) {
+    // The bytes go to the terminal in the first call; the call that resumes only returns.
+    if (Asyncify.state === Asyncify.State.Normal) {
+      let length = 0;
+      for (let i = 0; i < iovcnt; ++i) length += HEAPU32[(iov + 8 * i + 4) >> 2];
       const bytes = new Uint8Array(length);
       for (let i = 0, at = 0; i < iovcnt; ++i) {
         const base = HEAPU32[(iov + 8 * i) >> 2];
@@ -51,7 +51,12 @@ mergeInto(LibraryManager.library, {
         bytes.set(HEAPU8.subarray(base, base + size), at);
         at += size;
       }
-      Module['terminal'].write(bytes, function() { wake_up(0); });
+      HEAPU32[pnum >> 2] = length;
+      if (Module['terminal'].write(bytes)) return 0;
+    }
+    // The terminal is behind: the program waits until it has caught up.
+    const result = Asyncify.handleSleep(function(wake_up) {
+      Module['terminal'].catch_up(function() { wake_up(0); });
     });
     end_if_killed();
     return result;

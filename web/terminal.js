@@ -9,9 +9,9 @@ import { openpty } from './xterm-pty/index.mjs';
 
 // How far a program may run ahead of the screen before its write waits for it: the
 // bytes written since the screen last caught up, and the time since the page last had a
-// turn. 16 KiB are drawn in a few milliseconds.
-const most_bytes_ahead = 16384;
-const longest_turn_ms = 40;
+// turn. 32 KiB are some 500 lines of backprop's reports, drawn in a few tens of ms.
+const most_bytes_ahead = 32768;
+const longest_turn_ms = 50;
 
 const signal_numbers = { SIGINT: 2, SIGQUIT: 3 };
 
@@ -139,15 +139,16 @@ export function open_terminal(element, on_bytes) {
       master,
       // Module.terminal of the program.
       streams: {
-        write(bytes, done) {
+        // Takes the bytes; whether the program may go on at once, else it calls catch_up.
+        write(bytes) {
           // Once the program has stopped running, at the latest.
           if (held.length === 0) queueMicrotask(hand_over);
           held.push(bytes);
           ahead += bytes.length;
-          if (ahead < most_bytes_ahead && performance.now() - turn_start < longest_turn_ms) {
-            done();
-            return;
-          }
+          return ahead < most_bytes_ahead && performance.now() - turn_start < longest_turn_ms;
+        },
+        // Calls done once the screen has caught up with what the program wrote.
+        catch_up(done) {
           hand_over();
           wait((woken) => when_caught_up(() => {
             ahead = 0;
@@ -177,6 +178,11 @@ export function open_terminal(element, on_bytes) {
       // The program whose signals the terminal delivers, once it runs.
       attach(module) {
         program = module;
+      },
+      // Resolves once all the program wrote is on the screen.
+      drawn() {
+        hand_over();
+        return new Promise((resolve) => when_caught_up(resolve));
       },
     };
     return session;

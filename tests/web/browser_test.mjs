@@ -78,16 +78,16 @@ async function next_wait(page, reads) {
   return page.evaluate(() => [window.neurodes.state, window.neurodes.reads]);
 }
 
-// Every byte drawn, once the terminal has drawn the last.
+// Every byte drawn (once the page shows the status, the terminal has drawn the last) and
+// when the last was drawn.
 async function drawn_bytes(page) {
-  let length = -1;
-  for (;;) {
-    await page.waitForTimeout(150);
-    const now = await page.evaluate(() => window.neurodes.bytes.length);
-    if (now === length) break;
-    length = now;
-  }
-  return Buffer.from(await page.evaluate(() => window.neurodes.bytes));
+  await page.waitForFunction(() => window.neurodes.state === 'ended');
+  const { bytes, end } = await page.evaluate(() => {
+    const drawn = window.neurodes.drawn;
+    const all = drawn.flatMap(([, chunk]) => Array.from(chunk));
+    return { bytes: btoa(all.map((c) => String.fromCharCode(c)).join('')), end: drawn.at(-1)[0] };
+  });
+  return { bytes: Buffer.from(bytes, 'base64'), end };
 }
 
 async function open_page(browser, url, program, files) {
@@ -110,12 +110,12 @@ async function browser_run(page, keys, at_wait = async () => {}) {
     await type_key(page, key);
     [state, reads] = await next_wait(page, reads);
   }
-  const bytes = await drawn_bytes(page);
-  const { status, left, end } = await page.evaluate(() => {
+  const { bytes, end } = await drawn_bytes(page);
+  const { status, left } = await page.evaluate(() => {
     const left = {};
     for (const [file, b] of Object.entries(window.neurodes.left))
       left[file] = btoa(Array.from(b, (c) => String.fromCharCode(c)).join(''));
-    return { status: window.neurodes.status, left, end: window.neurodes.drawn_at.at(-1)[1] };
+    return { status: window.neurodes.status, left };
   });
   return { bytes, status, left: Object.fromEntries(Object.entries(left).map(
     ([file, b]) => [file, Buffer.from(b, 'base64')])), after_key: sent.map((t) => (end - t) / 1000) };
@@ -242,10 +242,22 @@ try {
             `${file} differs from native backprop-plot --data`);
     }
     fs.rmSync(folder, { recursive: true });
-    const web_seconds = browser_result.after_key[0];
-    const native_seconds = native.after_key[0];
-    console.log(`backprop seed 1 from the Enter after the seed: ${web_seconds.toFixed(3)} s in ` +
-                `the page, ${native_seconds.toFixed(3)} s native on a pseudo-terminal`);
+    // Medians of five runs each, fresh pages: the machine is noisy.
+    const median = (xs) => xs.sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+    const web_times = [browser_result.after_key[0]];
+    const native_times = [native.after_key[0]];
+    for (let n = 1; n < 5; ++n) {
+      const again = await open_page(browser, url, 'backprop', null);
+      web_times.push((await browser_run(again, ['1\n'])).after_key[0]);
+      await again.close();
+      native_times.push(native_run('backprop', { alphabet }, ['1\n']).after_key[0]);
+    }
+    const web_seconds = median(web_times);
+    const native_seconds = median(native_times);
+    console.log(`backprop seed 1 from the Enter after the seed to its last line, median of 5: ` +
+                `${web_seconds.toFixed(3)} s in the page, ${native_seconds.toFixed(3)} s native ` +
+                `on a pseudo-terminal (page ${web_times.map((t) => t.toFixed(3)).join(' ')}; ` +
+                `native ${native_times.map((t) => t.toFixed(3)).join(' ')})`);
     check(web_seconds <= 10 * native_seconds, 'backprop seed 1 more than 10 times slower');
     await page.close();
   }
@@ -263,9 +275,8 @@ try {
     await page.waitForFunction(() => window.neurodes.ended_at !== null);
     const { status, ended_at, shown_at } = await page.evaluate(() => {
       const n = window.neurodes;
-      const at = n.bytes.findLastIndex((b, i) => b === 0x5e && n.bytes[i + 1] === 0x43);
-      return { status: n.status, ended_at: n.ended_at,
-               shown_at: n.drawn_at.findLast(([offset]) => offset <= at)[1] };
+      const shown = n.drawn.find(([, chunk]) => new TextDecoder().decode(chunk).includes('^C'));
+      return { status: n.status, ended_at: n.ended_at, shown_at: shown[0] };
     });
     console.log(`Ctrl-C during training: ^C shown after ${((shown_at - before) / 1000).toFixed(3)} s, ` +
                 `the program ended after ${((ended_at - before) / 1000).toFixed(3)} s`);
