@@ -154,13 +154,21 @@ async function run(terminal, factory) {
   current = module;
   set_state('running');
   terminal.xterm.focus();
-  const status = await module.runProgram([]);
+  let status = null;
+  let failure = null;
+  try {
+    status = await module.runProgram([]);
+  } catch (error) {
+    failure = error;  // a fault of the page or of the WebAssembly machine, not an exit
+  }
   page.ended_at = performance.now();
   current = null;
+  session.attach(null);  // a key typed from now on signals nothing
   await session.drawn();
   page.status = status;
   set_state('ended');
-  element('status').textContent = `${name} ended with exit status ${status}.`;
+  element('status').textContent = failure === null ? `${name} ended with exit status ${status}.`
+                                                    : `${name} was stopped by an error: ${failure}`;
   const downloads = element('downloads');
   downloads.replaceChildren();
   const left = files_left(module, given);
