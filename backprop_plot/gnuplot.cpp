@@ -37,7 +37,13 @@ pid_t start_gnuplot(int script, int printed) {
   char program[] = "gnuplot";
   char* arguments[] = {program, nullptr};
   pid_t child = -1;
+#ifdef __EMSCRIPTEN__
+  // A web page starts no process: there is no gnuplot.
+  static_cast<void>(arguments);
+  const int error = ENOENT;
+#else
   const int error = posix_spawnp(&child, program, &actions, &attributes, arguments, environ);
+#endif
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) {

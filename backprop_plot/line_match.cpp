@@ -5,6 +5,8 @@
 
 #include <charconv>
 #include <cstddef>
+#include <cstdlib>
+#include <cstring>
 #include <iterator>
 
 #include "common/print_format.hpp"
@@ -12,6 +14,19 @@
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The longest number in printf's fixed form with at most 3 decimals that a finite double
+// gives: a sign, 309 digits, the point and 3 decimals.
+constexpr std::size_t longest_fixed = 314;
+
+// The double nearest to a number in fixed form of at most longest_fixed characters, as
+// strtod rounds it (C++ libraries without a from_chars for doubles have strtod).
+double fixed_value(std::string_view text) {
+  char terminated[longest_fixed + 1];
+  std::memcpy(terminated, text.data(), text.size());
+  terminated[text.size()] = '\0';
+  return std::strtod(terminated, nullptr);
+}
 
 }  // namespace
 
@@ -91,11 +106,12 @@ void line_match::fixed(int width, int precision) {
   const std::size_t length = end - padding;
   const std::size_t wanted_padding =
       length < static_cast<std::size_t>(width) ? static_cast<std::size_t>(width) - length : 0;
-  if (!whole || padding != wanted_padding || number_count_ == std::ssize(numbers_)) {
+  if (!whole || padding != wanted_padding || number_count_ == std::ssize(numbers_) ||
+      length > longest_fixed) {
     // Where the line ends inside the number, its digits may have been cut off.
     ran_out_or_failed(!whole && end == rest_.size());
     return;
   }
-  std::from_chars(rest_.data() + padding, rest_.data() + end, numbers_[number_count_++]);
+  numbers_[number_count_++] = fixed_value(rest_.substr(padding, length));
   rest_.remove_prefix(end);
 }

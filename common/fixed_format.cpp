@@ -5,10 +5,11 @@
 #include "common/fixed_format.hpp"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+
+#include "common/bit_copy.hpp"
 
 namespace {
 
@@ -40,7 +41,7 @@ char* write_units(char* out, std::uint64_t units, bool negative, int width) {
   char* start = end;
   if constexpr (P == 3) {
     start -= 3;
-    std::memcpy(start, &three_digits[3 * fraction], 3);
+    std::memcpy(start, &three_digits[3 * static_cast<std::size_t>(fraction)], 3);
   } else {
     for (int d = 0; d < P; ++d, fraction /= 10) *--start = static_cast<char>('0' + fraction % 10);
   }
@@ -63,7 +64,7 @@ char* write_units(char* out, std::uint64_t units, bool negative, int width) {
 }  // namespace
 
 char* append_fixed(char* out, double value, int width, int precision) {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto bits = bit_copy<std::uint64_t>(value);
   const int biased_exponent = static_cast<int>((bits >> 52) & 0x7ff);
   // Exponent 1075 is 2^52 up to 2^53; beyond are larger numbers, infinities and NaNs.
   if (biased_exponent > 1075 || precision < 0 || precision > 3 || width < 0 ||

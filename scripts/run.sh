@@ -4,17 +4,39 @@
 # files. The build is quiet: its output goes to build-run/build.log, shown only when the
 # build fails. Needs only cmake, make and g++.
 # With backprop, backprop-plot is built too, and the last line tells how to draw the run.
+# With web, builds the web edition (preset web, in build-web/; Emscripten, and xterm.js
+# from npm) and serves its site, build-web/site/, on 127.0.0.1 only, port NEURODES_PORT
+# (8000 unless set), until Ctrl-C.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 # The programs, as the root CMakeLists.txt lists them.
 programs=$(sed -n 's/^set(NEURODES_DIALOGUE_PROGRAMS \(.*\))$/\1/p' "$root/CMakeLists.txt")
 choices=${programs// /|}
-if [ $# -ne 1 ] || ! [[ $1 =~ ^($choices)$ ]]; then
-  echo "usage: $0 $choices" >&2
+if [ $# -ne 1 ] || ! [[ $1 =~ ^($choices|web)$ ]]; then
+  echo "usage: $0 $choices|web" >&2
   exit 2
 fi
 program=$1
 cd "$root"
+if [ "$program" = web ]; then
+  mkdir -p build-web
+  log=$root/build-web/build.log
+  bash scripts/setup.sh web >"$log"
+  # npm ci again whenever the lock file changed since the last one.
+  if ! cmp -s web/package-lock.json web/node_modules/.neurodes-lock 2>/dev/null; then
+    (cd web && npm ci --no-audit --no-fund && cp package-lock.json node_modules/.neurodes-lock) \
+      >>"$log" 2>&1 || { cat "$log" >&2; echo "npm ci failed; its log is $log" >&2; exit 1; }
+  fi
+  if ! { cmake --preset web && cmake --build --preset web -j "$(nproc)"; } >>"$log" 2>&1; then
+    cat "$log" >&2
+    echo "The build of the web edition failed; its log is $log" >&2
+    exit 1
+  fi
+  port=${NEURODES_PORT:-8000}
+  echo "Serving the web edition at http://127.0.0.1:$port/ (Ctrl-C stops it)" >&2
+  cd build-web/site
+  exec python3 -m http.server --bind 127.0.0.1 "$port"
+fi
 mkdir -p build-run
 log=$root/build-run/build.log
 bash scripts/setup.sh run >"$log"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, where they are missing: with "run" only
-# the compiler and build tools, with "test" also those of the tests, fuzzing and checks.
+# the compiler and build tools, with "test" also those of the tests, fuzzing and checks,
+# with "web" also Emscripten, Chromium and npm for the web edition and its browser tests.
 # What it installs is told on standard output; when it cannot install (not root), one
 # line on standard error names the packages, and the status is 1.
 set -eu
@@ -19,6 +20,12 @@ if [ "${1:-run}" = test ]; then
     libmpfr-dev; do
     need_package "$package"
   done
+  need_command python3 python3
+fi
+if [ "${1:-run}" = web ]; then
+  need_command emcc emscripten
+  need_command chromium chromium
+  need_command npm npm
   need_command python3 python3
 fi
 [ ${#missing[@]} -eq 0 ] && exit 0

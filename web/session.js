@@ -1,0 +1,207 @@
+// A program's page: its run in the terminal, in a folder of its own that holds the
+// sample files (or the user's), then its exit status, the files it left to download
+// and, after backprop, the pictures of its run, drawn from backprop-plot --data's
+// tables by plots.js where the site has it.
+import { programs } from './programs.js';
+import { open_terminal } from './terminal.js';
+
+const name = new URLSearchParams(location.search).get('program');
+const program = programs[name];
+const folder = '/session';
+const tables = { error: 'backprop-error.tsv', weights: 'backprop-weights.tsv',
+                 responses: 'backprop-responses.tsv' };
+
+// What a test reads: the state ('loading', 'running', 'reading', 'ended'), the reads
+// begun, the exit status and when it came (performance.now()), the files the run left
+// (name: bytes), and with ?record every chunk of bytes drawn in the terminal with the
+// time it was drawn ([time, bytes]). A test may set window.neurodes_folder before the
+// page loads: then the folder holds those files (name: text) in place of the samples.
+const page = { state: 'loading', reads: 0, status: null, ended_at: null, left: null,
+               drawn: null };
+window.neurodes = page;
+if (new URLSearchParams(location.search).has('record')) page.drawn = [];
+
+const element = (id) => document.getElementById(id);
+
+function set_state(state) {
+  page.state = state;
+  if (state === 'reading') ++page.reads;
+  document.body.dataset.state = state;
+  if (state === 'reading') element('status').textContent = `${name} waits for your answer.`;
+  if (state === 'running') element('status').textContent = `${name} is running.`;
+}
+
+function download_link(file_name, bytes, type) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([bytes], { type }));
+  link.download = file_name;
+  link.textContent = file_name;
+  return link;
+}
+
+// The text of an input file: the sample of examples/ until the user changes it.
+const samples = {};
+async function load_samples() {
+  await Promise.all(program.reads.map(async (file) => {
+    samples[file] = await (await fetch(`examples/${file}`)).text();
+  }));
+}
+
+let current = null;  // the module of the program running, or null
+
+function set_up_input_file() {
+  if (program.reads.length === 0) return;
+  const [file] = program.reads;
+  element('input-file').hidden = false;
+  element('file-name').textContent = file;
+  const text = element('file-text');
+  text.setAttribute('aria-label', `The text of the file ${file}`);
+  text.value = samples[file];
+  const save = () => {
+    if (current !== null) current.FS.writeFile(`${folder}/${file}`, text.value);
+  };
+  text.addEventListener('input', save);
+  element('file-chooser').addEventListener('change', async (event) => {
+    const [chosen] = event.target.files;
+    if (chosen === undefined) return;
+    text.value = await chosen.text();
+    save();
+  });
+  element('sample-file').addEventListener('click', () => {
+    text.value = samples[file];
+    save();
+  });
+}
+
+// The files of the folder that the run made or changed, as [name, bytes].
+function files_left(module, given) {
+  return module.FS.readdir(folder)
+    .filter((file) => file !== '.' && file !== '..')
+    .map((file) => [file, module.FS.readFile(`${folder}/${file}`)])
+    .filter(([file, bytes]) => !(file in given) || given[file] !== new TextDecoder().decode(bytes));
+}
+
+// backprop-plot --data on the record, in a module of its own; the three tables' texts
+// (null where one was not made) and what it told on its error stream (where a record
+// cut short ends, or why there are no tables). It names the files it wrote on its
+// standard output, which the page shows as links.
+async function plot_tables(record) {
+  const printed = [];
+  const factory = (await import('./backprop-plot.js')).default;
+  const plot = await factory({ thisProgram: 'backprop-plot', print: () => {},
+                               printErr: (line) => printed.push(line) });
+  plot.FS.mkdir(folder);
+  plot.FS.chdir(folder);
+  plot.FS.writeFile('backprop.out', record);
+  const status = await plot.runProgram(['--data']);
+  const texts = {};
+  for (const [kind, file] of Object.entries(tables)) {
+    texts[kind] = plot.FS.analyzePath(file).exists ? plot.FS.readFile(file, { encoding: 'utf8' })
+                                                  : null;
+  }
+  return { status, texts, printed };
+}
+
+async function show_pictures(record) {
+  const section = element('pictures');
+  const figures = element('figures');
+  figures.replaceChildren();
+  const { texts, printed } = await plot_tables(record);
+  element('plot-messages').textContent = printed.join('\n');
+  section.hidden = false;
+  if (Object.values(texts).some((text) => text === null)) return;
+  let plots = null;
+  try {
+    plots = await import('./plots.js');
+  } catch {
+    // The site has no drawing of the tables: they are offered as they are.
+  }
+  if (plots === null) {
+    const list = document.createElement('ul');
+    for (const [kind, file] of Object.entries(tables)) {
+      const item = document.createElement('li');
+      item.append(download_link(file, texts[kind], 'text/tab-separated-values'));
+      list.append(item);
+    }
+    figures.append(list);
+    return;
+  }
+  for (const picture of plots.drawPictures(texts)) {
+    const figure = document.createElement('figure');
+    const image = document.createElement('img');
+    image.src = URL.createObjectURL(new Blob([picture.svg], { type: 'image/svg+xml' }));
+    image.alt = picture.name;
+    const caption = document.createElement('figcaption');
+    caption.append(download_link(picture.name, picture.svg, 'image/svg+xml'));
+    figure.append(image, caption);
+    figures.append(figure);
+  }
+}
+
+async function run(terminal, factory) {
+  element('after-run').hidden = true;
+  element('pictures').hidden = true;
+  page.pictures = false;
+  page.ended_at = null;
+  const session = terminal.start(set_state);
+  const module = await factory({ thisProgram: name, terminal: session.streams });
+  session.attach(module);
+  module.FS.mkdir(folder);
+  module.FS.chdir(folder);
+  const given = window.neurodes_folder ??
+    Object.fromEntries(program.reads.map((file) => [file, element('file-text').value]));
+  for (const [file, text] of Object.entries(given)) module.FS.writeFile(`${folder}/${file}`, text);
+  current = module;
+  set_state('running');
+  terminal.xterm.focus();
+  let status = null;
+  let failure = null;
+  try {
+    status = await module.runProgram([]);
+  } catch (error) {
+    failure = error;  // a fault of the page or of the WebAssembly machine, not an exit
+  }
+  page.ended_at = performance.now();
+  current = null;
+  session.attach(null);  // a key typed from now on signals nothing
+  await session.drawn();
+  page.status = status;
+  set_state('ended');
+  element('status').textContent = failure === null ? `${name} ended with exit status ${status}.`
+                                                    : `${name} was stopped by an error: ${failure}`;
+  const downloads = element('downloads');
+  downloads.replaceChildren();
+  const left = files_left(module, given);
+  page.left = Object.fromEntries(left);
+  for (const [file, bytes] of left) {
+    const item = document.createElement('li');
+    item.append(download_link(file, bytes, 'text/plain'), ` (${bytes.length} bytes)`);
+    downloads.append(item);
+  }
+  if (left.length === 0) downloads.append(Object.assign(document.createElement('li'),
+                                                        { textContent: 'none' }));
+  element('after-run').hidden = false;
+  element('run-again').focus();
+  const record = left.find(([file]) => file === 'backprop.out');
+  if (program.drawn && record !== undefined) await show_pictures(record[1]);
+  page.pictures = true;
+}
+
+async function main() {
+  if (program === undefined) {
+    element('status').textContent = 'No such program: the start page lists them.';
+    return;
+  }
+  document.title = `${name}: neurodes`;
+  element('title').textContent = name;
+  element('summary').textContent = program.summary;
+  const factory = import(`./${name}.js`).then((module) => module.default);
+  const terminal = open_terminal(element('terminal'), page.drawn === null ? null
+                                 : (chunk) => page.drawn.push([performance.now(), chunk]));
+  await load_samples();
+  set_up_input_file();
+  element('run-again').addEventListener('click', async () => run(terminal, await factory));
+  await run(terminal, await factory);
+}
+
+main();
