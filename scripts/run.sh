@@ -19,19 +19,7 @@ fi
 program=$1
 cd "$root"
 if [ "$program" = web ]; then
-  mkdir -p build-web
-  log=$root/build-web/build.log
-  bash scripts/setup.sh web >"$log"
-  # npm ci again whenever the lock file changed since the last one.
-  if ! cmp -s web/package-lock.json web/node_modules/.neurodes-lock 2>/dev/null; then
-    (cd web && npm ci --no-audit --no-fund && cp package-lock.json node_modules/.neurodes-lock) \
-      >>"$log" 2>&1 || { cat "$log" >&2; echo "npm ci failed; its log is $log" >&2; exit 1; }
-  fi
-  if ! { cmake --preset web && cmake --build --preset web -j "$(nproc)"; } >>"$log" 2>&1; then
-    cat "$log" >&2
-    echo "The build of the web edition failed; its log is $log" >&2
-    exit 1
-  fi
+  bash scripts/build_web.sh
   port=${NEURODES_PORT:-8000}
   echo "Serving the web edition at http://127.0.0.1:$port/ (Ctrl-C stops it)" >&2
   cd build-web/site

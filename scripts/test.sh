@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every check: the test suite in the plain build, the Debian
-# package and its manual pages (lintian), each fuzz
+# Builds everything and runs every check: the test suite in the plain build, the web
+# edition's tests in headless Chromium against those programs, the Debian package and
+# its manual pages (lintian), each fuzz
 # target for a bounded time, the static checks, and the test suite again under
 # AddressSanitizer and UndefinedBehaviorSanitizer. Fails when any of them fails.
 set -eu
@@ -16,6 +17,10 @@ suite() {
 }
 
 suite default
+echo "=== web build"
+bash scripts/build_web.sh
+node --test tests/web/plots_test.mjs
+node tests/web/browser_test.mjs build-web/site build/bin
 bash tests/package_test.sh
 bash scripts/fuzz.sh
 bash scripts/static_checks.sh  # on the compile commands of the plain and fuzz builds
