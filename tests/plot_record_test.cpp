@@ -23,9 +23,16 @@ std::string read_fixture(const std::string& case_name) {
   return text.str();
 }
 
-// The record of the 3-pattern run with seed 1: 15 passes, complete after 46 iterations.
+// The record of a 3-pattern run with seed 1: 15 passes, complete after 46 iterations. A
+// copy of its own, which no re-recording of backprop's transcripts changes: the values
+// below were checked by hand against it.
 const std::string& whole_run() {
-  static const std::string text = read_fixture("full_run_seed_1");
+  static const std::string text = [] {
+    std::ifstream in(NEURODES_SOURCE_DIR "/tests/plot/three-patterns-seed-1.out");
+    std::stringstream read;
+    read << in.rdbuf();
+    return read.str();
+  }();
   return text;
 }
 
@@ -42,7 +49,10 @@ std::unique_ptr<backprop_record> parse(const std::string& text) {
 // The text with the first occurrence of from replaced by to.
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
   const std::size_t at = text.find(from);
-  EXPECT_NE(std::string::npos, at) << from;
+  if (at == std::string::npos) {
+    ADD_FAILURE() << "not in the record: " << from;
+    return text;
+  }
   return text.replace(at, from.size(), to);
 }
 

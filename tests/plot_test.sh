@@ -40,7 +40,7 @@ for format in png svg; do
   [ "$names" = "$(three $format)" ] || fail "$format: files named: $names"
 done
 CHECKED=$checked python3 - <<'PYTHON' || fail "the pictures are not what they should be"
-import os, struct, sys, zlib
+import os, re, struct, sys, zlib
 import xml.etree.ElementTree as tree
 
 def check_png(name, size):
@@ -86,6 +86,9 @@ largest = {layer: max(abs(float(row[5])) for row in weights if row[0] == layer)
 error_title = (f"Error of each pass: {len(passes)} passes, training complete after "
                f"{int(passes[-1][1]) + 1} iterations")
 final_output = f"{float(rows('backprop-responses.tsv')[-1][3]):.2f}"
+# The completion bound, from backprop's shape header.
+shape = open(os.path.join(os.environ["CHECKED"], "..", "..", "backprop", "shape.hpp")).read()
+completion_bound = re.search(r"#define BACKPROP_COMPLETION_BOUND (\S+)", shape).group(1)
 
 try:
     check_png("backprop-error.png", (1200, 800))
@@ -93,7 +96,7 @@ try:
     check_png("backprop-responses.png", (1200, 800))
     check_svg("backprop-error.svg", ("1200", "800"),
               error_title,
-              ["pass total", "pattern 0 (A)", "pattern 9 (J)", "completion bound (0.8 a pattern)"])
+              ["pass total", "pattern 0 (A)", "pattern 9 (J)", f"completion bound ({completion_bound} a pattern)"])
     check_svg("backprop-weights.svg", ("1500", "640"),
               "backprop: the final weights (white positive, black negative; a square's area "
               "is the weight's size)",
