@@ -29,7 +29,7 @@ std::optional<int> read_options(int argc, char** argv, plot_state& state) {
   bool options_ended = false;
   for (int n = 1; n < argc; ++n) {
     const char* argument = argv[n];
-    const bool option = !options_ended && argument[0] == '-' && argument[1] != '\0';
+    const bool option = !options_ended && is_option(argument);
     if (option && std::strcmp(argument, "--") == 0) {
       options_ended = true;
     } else if (option) {

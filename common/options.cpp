@@ -31,9 +31,9 @@ std::optional<int> answer_help_or_version(const char* argument, const program_te
 }
 
 int report_usage_error(const char* argument, const program_texts& texts) {
-  const bool option = argument[0] == '-' && argument[1] != '\0';
   std::fprintf(stderr,
-               option ? common_messages::unrecognized_option : common_messages::unexpected_argument,
+               is_option(argument) ? common_messages::unrecognized_option
+                                   : common_messages::unexpected_argument,
                texts.name, argument);
   return end_usage_error(texts);
 }

@@ -20,6 +20,9 @@ std::optional<int> answer_options(int argc, char** argv, const program_texts& te
 // status; nothing for any other argument.
 std::optional<int> answer_help_or_version(const char* argument, const program_texts& texts);
 
+// Whether an argument is an option (a dash and more); a lone "-" is an operand.
+inline bool is_option(const char* argument) { return argument[0] == '-' && argument[1] != '\0'; }
+
 // The usage error for an argument the program does not take: two lines on standard
 // error; the result is exit status 2.
 int report_usage_error(const char* argument, const program_texts& texts);
