@@ -13,13 +13,18 @@ const tables = { error: 'backprop-error.tsv', weights: 'backprop-weights.tsv',
 
 // What a test reads: the state ('loading', 'running', 'reading', 'ended'), the reads
 // begun, the exit status and when it came (performance.now()), the files the run left
-// (name: bytes), and with ?record every chunk of bytes drawn in the terminal with the
-// time it was drawn ([time, bytes]). A test may set window.neurodes_folder before the
-// page loads: then the folder holds those files (name: text) in place of the samples.
+// (name: bytes), and with ?record every chunk of bytes the terminal took in with the time
+// it took it ([time, bytes]) and the times it drew its rows on the screen: a chunk is on
+// the screen at the first drawing after it was taken in. A test may set
+// window.neurodes_folder before the page loads: then the folder holds those files
+// (name: text) in place of the samples.
 const page = { state: 'loading', reads: 0, status: null, ended_at: null, left: null,
-               drawn: null };
+               drawn: null, rendered: null };
 window.neurodes = page;
-if (new URLSearchParams(location.search).has('record')) page.drawn = [];
+if (new URLSearchParams(location.search).has('record')) {
+  page.drawn = [];
+  page.rendered = [];
+}
 
 const element = (id) => document.getElementById(id);
 
@@ -48,6 +53,12 @@ async function load_samples() {
 }
 
 let current = null;  // the module of the program running, or null
+
+// Resolves once the browser has painted a frame: the terminal draws in its own callback
+// of the frame, made before this one, and the paint follows the frame's callbacks.
+function after_next_paint() {
+  return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+}
 
 function set_up_input_file() {
   if (program.reads.length === 0) return;
@@ -164,7 +175,10 @@ async function run(terminal, factory) {
   page.ended_at = performance.now();
   current = null;
   session.attach(null);  // a key typed from now on signals nothing
+  // The run's last lines are on the screen before the work that follows (the pictures
+  // take tens of ms), not after it.
   await session.drawn();
+  await after_next_paint();
   page.status = status;
   set_state('ended');
   element('status').textContent = failure === null ? `${name} ended with exit status ${status}.`
@@ -198,6 +212,7 @@ async function main() {
   const factory = import(`./${name}.js`).then((module) => module.default);
   const terminal = open_terminal(element('terminal'), page.drawn === null ? null
                                  : (chunk) => page.drawn.push([performance.now(), chunk]));
+  if (page.rendered !== null) terminal.xterm.onRender(() => page.rendered.push(performance.now()));
   await load_samples();
   set_up_input_file();
   element('run-again').addEventListener('click', async () => run(terminal, await factory));

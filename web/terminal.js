@@ -29,7 +29,8 @@ function fitting_font_size(width) {
   return Math.max(6, Math.min(28, Math.floor(size * 4) / 4));
 }
 
-// A terminal in element. on_bytes, where given, receives every chunk of bytes drawn.
+// A terminal in element. on_bytes, where given, receives every chunk of bytes once the
+// terminal has taken it in (its screen shows it at the next rendering).
 export function open_terminal(element, on_bytes) {
   const xterm = new globalThis.Terminal({
     cols: columns,

@@ -78,14 +78,17 @@ async function next_wait(page, reads) {
   return page.evaluate(() => [window.neurodes.state, window.neurodes.reads]);
 }
 
-// Every byte drawn (once the page shows the status, the terminal has drawn the last) and
-// when the last was drawn.
+// Every byte drawn (once the page shows the status, the terminal has taken in the last)
+// and when the last was on the screen: the terminal's first drawing after it took it in.
 async function drawn_bytes(page) {
-  await page.waitForFunction(() => window.neurodes.state === 'ended');
+  await page.waitForFunction(() => window.neurodes.state === 'ended' &&
+    window.neurodes.rendered.at(-1) >= window.neurodes.drawn.at(-1)[0]);
   const { bytes, end } = await page.evaluate(() => {
-    const drawn = window.neurodes.drawn;
+    const { drawn, rendered } = window.neurodes;
     const all = drawn.flatMap(([, chunk]) => Array.from(chunk));
-    return { bytes: btoa(all.map((c) => String.fromCharCode(c)).join('')), end: drawn.at(-1)[0] };
+    const last = drawn.at(-1)[0];
+    return { bytes: btoa(all.map((c) => String.fromCharCode(c)).join('')),
+             end: rendered.find((time) => time >= last) };
   });
   return { bytes: Buffer.from(bytes, 'base64'), end };
 }
@@ -94,6 +97,11 @@ async function open_page(browser, url, program, files) {
   const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
   page.on('pageerror', (error) => console.log(`${program}: page error: ${error.message}`));
   if (files !== null) await page.addInitScript((f) => { window.neurodes_folder = f; }, files);
+  // When each key was pressed, as the page's clock tells it.
+  await page.addInitScript(() => {
+    window.neurodes_keys = [];
+    addEventListener('keydown', (event) => window.neurodes_keys.push(event.timeStamp), true);
+  });
   await page.goto(`${url}/terminal.html?program=${program}&record`);
   return page;
 }
@@ -106,8 +114,9 @@ async function browser_run(page, keys, at_wait = async () => {}) {
   while (state !== 'ended') {
     await at_wait(reads);
     const key = keys.length > 0 ? keys.shift() : '\x04';
-    sent.push(await page.evaluate(() => performance.now()));
     await type_key(page, key);
+    // The key that ends the line (or the input), as the native side writes it at once.
+    sent.push(await page.evaluate(() => window.neurodes_keys.at(-1)));
     [state, reads] = await next_wait(page, reads);
   }
   const { bytes, end } = await drawn_bytes(page);
@@ -272,11 +281,12 @@ try {
     await page.waitForTimeout(2000);
     const before = await page.evaluate(() => performance.now());
     await page.keyboard.press('Control+c');
-    await page.waitForFunction(() => window.neurodes.ended_at !== null);
+    await page.waitForFunction(() => window.neurodes.state === 'ended');
     const { status, ended_at, shown_at } = await page.evaluate(() => {
       const n = window.neurodes;
-      const shown = n.drawn.find(([, chunk]) => new TextDecoder().decode(chunk).includes('^C'));
-      return { status: n.status, ended_at: n.ended_at, shown_at: shown[0] };
+      const [taken_in] = n.drawn.find(([, chunk]) => new TextDecoder().decode(chunk).includes('^C'));
+      return { status: n.status, ended_at: n.ended_at,
+               shown_at: n.rendered.find((time) => time >= taken_in) };
     });
     console.log(`Ctrl-C during training: ^C shown after ${((shown_at - before) / 1000).toFixed(3)} s, ` +
                 `the program ended after ${((ended_at - before) / 1000).toFixed(3)} s`);
