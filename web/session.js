@@ -1,7 +1,8 @@
 // A program's page: its run in the terminal, in a folder of its own that holds the
 // sample files (or the user's), then its exit status, the files it left to download
-// and, after backprop, the pictures of its run, drawn from backprop-plot --data's
-// tables by plots.js where the site has it.
+// and, after backprop, the pictures of its run, drawn by plots.js from backprop-plot
+// --data's tables.
+import { drawPictures } from './plots.js';
 import { programs } from './programs.js';
 import { open_terminal } from './terminal.js';
 
@@ -114,30 +115,13 @@ async function plot_tables(record) {
 }
 
 async function show_pictures(record) {
-  const section = element('pictures');
   const figures = element('figures');
   figures.replaceChildren();
   const { texts, printed } = await plot_tables(record);
   element('plot-messages').textContent = printed.join('\n');
-  section.hidden = false;
-  if (Object.values(texts).some((text) => text === null)) return;
-  let plots = null;
-  try {
-    plots = await import('./plots.js');
-  } catch {
-    // The site has no drawing of the tables: they are offered as they are.
-  }
-  if (plots === null) {
-    const list = document.createElement('ul');
-    for (const [kind, file] of Object.entries(tables)) {
-      const item = document.createElement('li');
-      item.append(download_link(file, texts[kind], 'text/tab-separated-values'));
-      list.append(item);
-    }
-    figures.append(list);
-    return;
-  }
-  for (const picture of plots.drawPictures(texts)) {
+  element('pictures').hidden = false;
+  // A record cut short gives the pictures its tables give: the error curve at least.
+  for (const picture of drawPictures(texts)) {
     const figure = document.createElement('figure');
     const image = document.createElement('img');
     image.src = URL.createObjectURL(new Blob([picture.svg], { type: 'image/svg+xml' }));
