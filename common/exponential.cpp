@@ -18,9 +18,10 @@
 
 namespace et = exponential_table;
 
-// GCC warns that a function taking or giving four doubles by value passes them otherwise
-// with AVX than without; every such function here is internal to this file and inlined.
-#if defined(__GNUC__) && !defined(__clang__)
+// GCC and clang warn that a function taking or giving four doubles by value passes them
+// otherwise with AVX than without; every such function here is internal to this file
+// and inlined.
+#if defined(__GNUC__)
 #pragma GCC diagnostic ignored "-Wpsabi"
 #endif
 
