@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The Debian package: the manual pages render without a warning, the .deb built by
-# CPack (preset "package") passes lintian with no error or warning, and unpacked into a
-# scratch root each program answers --version and runs its session of tests/programs.py
-# on the installed sample files.
+# The Debian package: the manual pages render without a warning, the .deb built with
+# Debian's flags (scripts/package.sh) passes lintian -I --pedantic with no tag but those
+# its overrides justify, unpacked into a scratch root each program answers --version and
+# runs its session of tests/programs.py on the installed sample files, and installed
+# (as root) man -k neural finds its six pages.
 set -u
 cd "$(dirname "$0")/.."
+repo=$PWD
 programs="python3 $PWD/tests/programs.py"
 dialogue_programs=$($programs names)
 failed=0
@@ -18,14 +20,13 @@ done
 
 echo "=== package"
 mkdir -p build-package
-rm -f build-package/neurodes_*.deb
 log=build-package/package.log
-{ cmake --preset package && cmake --build --preset package -j "$(nproc)" &&
-  (cd build-package && cpack -G DEB); } >$log 2>&1 || { cat $log; exit 1; }
+bash scripts/package.sh >$log 2>&1 || { cat $log; exit 1; }
 deb=$(ls build-package/neurodes_*.deb)
 echo "$deb"
+# Every tag, informational and pedantic ones too, but those the overrides justify.
 # lintian warns that it runs as root; that line is about the check, not the package.
-report=$(lintian "$deb" 2>&1 | grep -v 'running with root privileges')
+report=$(lintian -I --pedantic "$deb" 2>&1 | grep -v 'running with root privileges')
 [ -z "$report" ] || fail "lintian: $report"
 
 root=$(mktemp -d)
@@ -53,5 +54,23 @@ done
 # The record of backprop's session.
 [ "$("$bin/backprop-plot")" = "$(printf 'backprop-error.png\nbackprop-weights.png\nbackprop-responses.png')" ] ||
   fail "installed backprop-plot did not draw the run"
+
+# Installed for real, the pages are found by what they are about. Only as root (CI's
+# machine is a throw-away one), and removed again.
+echo "=== installed"
+if [ "$(id -u)" -eq 0 ] && command -v mandb >/dev/null; then
+  if dpkg -i "$repo/$deb" >>"$repo/$log" 2>&1; then
+    found=$(man -k neural)
+    echo "$found"
+    for page in adaline.1 outstar.1 backprop.1 backprop-plot.1 neurodes-files.5 neurodes.7; do
+      grep -q "^${page%.*} (${page##*.}) " <<<"$found" || fail "man -k neural does not list $page"
+    done
+    dpkg -r neurodes >>"$repo/$log" 2>&1 || fail "dpkg -r neurodes"
+  else
+    fail "dpkg -i $deb: $(tail -n 3 "$repo/$log")"
+  fi
+else
+  echo "SKIPPED: installing the package needs root and man-db"
+fi
 [ $failed -eq 0 ] && echo "package clean: lintian reports nothing"
 exit $failed
