@@ -222,8 +222,7 @@ NEURODES_ARITHMETIC_CLONES void exponentials_cloned(const double* x, double* e, 
   for (int i = 0; i < count; i += 4) {
     four_doubles lanes{};
     for (int lane = 0; lane < 4 && i + lane < count; ++lane) lanes[lane] = x[i + lane];
-    const four_words inside =
-        same_bits<four_words>((lanes > underflow_bound) & (lanes < overflow_bound));
+    const auto inside = same_bits<four_words>((lanes > underflow_bound) & (lanes < overflow_bound));
     const path_result<four_doubles> first =
         short_path(reduce(same_bits<four_doubles>(same_bits<four_words>(lanes) & inside)));
     const four_words told = same_bits<four_words>(first.told) & inside;
