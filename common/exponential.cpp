@@ -19,8 +19,9 @@
 namespace et = exponential_table;
 
 // GCC and clang warn that a function taking or giving four doubles by value passes them
-// otherwise with AVX than without; every such function here is internal to this file
-// and inlined.
+// otherwise with AVX than without. Every such function here is internal to this file and
+// always inlined, so that no vector crosses a call between the x86-64-v3 copy of the
+// training arithmetic and the plain one, even unoptimised.
 #if defined(__GNUC__)
 #pragma GCC diagnostic ignored "-Wpsabi"
 #endif
@@ -58,7 +59,7 @@ template <typename Real>
 using words = typename words_of<Real>::type;
 
 template <typename To, typename From>
-inline To same_bits(const From& from) {
+[[gnu::always_inline]] inline To same_bits(const From& from) {
   static_assert(sizeof(To) == sizeof(From));
   To to;
   std::memcpy(&to, &from, sizeof to);
@@ -87,7 +88,7 @@ struct reduction {
 };
 
 template <typename Real>
-inline reduction<Real> reduce(Real x) {
+[[gnu::always_inline]] inline reduction<Real> reduce(Real x) {
   const Real shifted = x * et::inverse_step + round_to_integer;
   const Real nd = shifted - round_to_integer;
   const Real r_hi = x - nd * et::step_hi;
@@ -107,12 +108,12 @@ struct power_of_two {
   Real lo;
 };
 
-inline power_of_two<double> powers_at(std::uint64_t n) {
+[[gnu::always_inline]] inline power_of_two<double> powers_at(std::uint64_t n) {
   const et::power_of_two& power = et::powers[n & (et::steps - 1)];
   return {power.hi, power.lo};
 }
 
-inline power_of_two<four_doubles> powers_at(four_words n) {
+[[gnu::always_inline]] inline power_of_two<four_doubles> powers_at(four_words n) {
   power_of_two<four_doubles> lanes{};
   for (int lane = 0; lane < 4; ++lane) {
     const et::power_of_two& power = et::powers[n[lane] & (et::steps - 1)];
@@ -137,7 +138,7 @@ struct path_result {
 // result is a normal double in this range, so 2^k v is, and the sum of the exponents is
 // its own (even for k = 1024, where v < 1).
 template <typename Real>
-inline Real scaled(Real v, words<Real> n) {
+[[gnu::always_inline]] inline Real scaled(Real v, words<Real> n) {
   return same_bits<Real>(same_bits<words<Real>>(v) + ((n - (n & (et::steps - 1))) << 43));
 }
 
@@ -150,7 +151,7 @@ inline Real scaled(Real v, words<Real> n) {
 // so e^x 2^-k lies between the two results; if both round to the same double, so does
 // it. That fails for about one argument in 2^-52 / (2 e) = 205.
 template <typename Real>
-inline path_result<Real> short_path(const reduction<Real>& d) {
+[[gnu::always_inline]] inline path_result<Real> short_path(const reduction<Real>& d) {
   const power_of_two<Real> power = powers_at(d.n);
   const Real t = power.hi + power.lo;
   const Real tr = t * d.r;
