@@ -2,9 +2,11 @@
 // a pass evaluation tests were each measured under different weights.
 #include "backprop/training.hpp"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "backprop/adaptation.hpp"
@@ -12,9 +14,12 @@
 #include "backprop/network.hpp"
 #include "backprop/reports.hpp"
 #include "backprop/training_set.hpp"
+#include "common/input_file.hpp"
 #include "common/stop_signals.hpp"
 
 namespace {
+
+constexpr char report_file_name[] = "backprop.out";
 
 // The stop signal caught during training, or 0; tested by the training loop between
 // presentations. It must be a static: a signal handler can reach nothing else.
@@ -61,12 +66,14 @@ std::int16_t prepare_training(backprop_state& state) {
 }
 
 std::int16_t open_report_file(backprop_state& state) {
-  state.out_file = std::fopen("backprop.out", "w");
+  state.out_file = std::fopen(report_file_name, "w");
   if (state.out_file != nullptr) {
     std::setvbuf(state.out_file, state.out_buffer, _IOFBF, sizeof state.out_buffer);
     return 0;
   }
+  const int open_error = errno;
   std::fputs(backprop_messages::error_opening_output, stdout);
+  report_open_failure(backprop_messages::name, report_file_name, std::strerror(open_error));
   return -1;
 }
 

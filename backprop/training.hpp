@@ -10,7 +10,8 @@
 // The reader's result: 0, or -1 after its message.
 std::int16_t prepare_training(backprop_state& state);
 
-// Opens "backprop.out" for writing: 0, or -1 after "\n error in opening output file!".
+// Opens "backprop.out" for writing: 0, or -1 after "\n error in opening output file!"
+// and the reason on standard error.
 std::int16_t open_report_file(backprop_state& state);
 
 // Forward pass for pattern p, then its trace block in the file.

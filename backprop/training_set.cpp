@@ -70,6 +70,6 @@ std::int16_t read_opened_file(backprop_state& state, std::FILE* file) {
 }  // namespace
 
 std::int16_t read_training_set(backprop_state& state) {
-  return read_input_file("alphabet",
+  return read_input_file(backprop_messages::name, "alphabet",
                          [&](std::FILE* file) { return read_opened_file(state, file); });
 }

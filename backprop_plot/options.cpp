@@ -1,8 +1,10 @@
-// The command-line reader. Options may come before or after the operand.
+// The command-line reader: the common one, with the three outputs as options of the
+// program's own and the record's name as its one operand.
 #include "backprop_plot/options.hpp"
 
 #include <cstdio>
-#include <cstring>
+#include <iterator>
+#include <span>
 
 #include "backprop_plot/messages.hpp"
 #include "common/options.hpp"
@@ -11,13 +13,10 @@ namespace {
 
 constexpr program_texts texts = {plot_messages::name, plot_messages::synopsis, plot_messages::help};
 
-// The output an option asks for, or nothing for an argument that is no such option.
-std::optional<output_kind> output_option(const char* argument) {
-  if (std::strcmp(argument, "--svg") == 0) return output_kind::svg;
-  if (std::strcmp(argument, "--terminal") == 0) return output_kind::terminal;
-  if (std::strcmp(argument, "--data") == 0) return output_kind::data;
-  return std::nullopt;
-}
+// The output options, and the output each asks for, in the same order.
+constexpr const char* output_options[] = {"svg", "terminal", "data"};
+constexpr output_kind output_kinds[] = {output_kind::svg, output_kind::terminal, output_kind::data};
+static_assert(std::size(output_options) == std::size(output_kinds));
 
 }  // namespace
 
@@ -25,28 +24,20 @@ std::optional<int> read_options(int argc, char** argv, plot_state& state) {
   state.output = output_kind::png;
   state.record_name = plot_messages::default_record;
   bool output_chosen = false;
-  bool operand_given = false;
-  bool options_ended = false;
-  for (int n = 1; n < argc; ++n) {
-    const char* argument = argv[n];
-    const bool option = !options_ended && is_option(argument);
-    if (option && std::strcmp(argument, "--") == 0) {
-      options_ended = true;
-    } else if (option) {
-      if (const auto status = answer_help_or_version(argument, texts)) return status;
-      const auto output = output_option(argument);
-      if (!output) return report_usage_error(argument, texts);
-      if (output_chosen && *output != state.output) {
-        std::fprintf(stderr, plot_messages::one_output_only, texts.name);
-        return end_usage_error(texts);
-      }
-      state.output = *output;
-      output_chosen = true;
-    } else {
-      if (operand_given) return report_usage_error(argument, texts);
-      state.record_name = argument;
-      operand_given = true;
+  const auto take_output = [&](std::size_t index) -> std::optional<int> {
+    const output_kind output = output_kinds[index];
+    if (output_chosen && output != state.output) {
+      std::fprintf(stderr, plot_messages::one_output_only, texts.name);
+      return end_usage_error(texts);
     }
-  }
+    state.output = output;
+    output_chosen = true;
+    return std::nullopt;
+  };
+  std::span<char*> operands;
+  if (const auto status =
+          read_command_line(argc, argv, texts, output_options, take_output, operands, 1))
+    return status;
+  if (!operands.empty()) state.record_name = operands[0];
   return std::nullopt;
 }

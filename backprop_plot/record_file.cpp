@@ -37,7 +37,8 @@ std::FILE* open_record(const char* name, const char*& reason) {
     const int fd = open(name, O_RDONLY | O_NOCTTY | O_CLOEXEC);
     if (fd != -1 && (file = fdopen(fd, "r")) == nullptr) close(fd);
   } else {
-    file = open_input_file(name);
+    const char* input_reason = nullptr;  // told below in this program's own words
+    file = open_input_file(name, input_reason);
   }
   if (file != nullptr) return file;
   const int open_error = errno;

@@ -7,21 +7,28 @@
 
 #include "common/messages.hpp"
 
-// Opens the named file for reading when it is a regular file, or gives null. A folder,
-// a FIFO or a device of that name is not opened as an input file, and the opening never
-// waits.
-std::FILE* open_input_file(const char* name);
+// Opens the named file for reading when it is a regular file, or gives null and sets
+// reason to why: strerror's text of the failed open, that of EISDIR for a folder, or
+// "not a regular file" for a FIFO or a device. A folder, a FIFO or a device of that name
+// is not opened as an input file, and the opening never waits.
+std::FILE* open_input_file(const char* name, const char*& reason);
+
+// Why a file of the program could not be opened, one line on standard error, after
+// whatever standard output holds.
+void report_open_failure(const char* program, const char* file, const char* reason);
 
 // Opens the named file for reading and runs read(file), which returns 0, or -1 after
 // printing what failed; the file is closed in either case. The result is read's, or -1
-// after "\n error in opening file!".
+// after "\n error in opening file!" and the reason on standard error.
 template <typename Reader>
-std::int16_t read_input_file(const char* name, Reader read) {
+std::int16_t read_input_file(const char* program, const char* name, Reader read) {
   std::fputs(common_messages::opening_file, stdout);
   std::fflush(stdout);  // the announcement is out before anything can go wrong
-  std::FILE* file = open_input_file(name);
+  const char* reason = nullptr;
+  std::FILE* file = open_input_file(name, reason);
   if (file == nullptr) {
     std::fputs(common_messages::error_opening_file, stdout);
+    report_open_failure(program, name, reason);
     return -1;
   }
   const std::int16_t status = read(file);

@@ -25,13 +25,18 @@ inline constexpr char help_end[] =
 inline constexpr char version[] =
     "%s (neurodes) %s\n"
     "Copyright (C) 2026 the neurodes developers. License MIT: the LICENSE file of neurodes.\n";
-inline constexpr char unrecognized_option[] = "%s: unrecognized option '%s'\n";
-inline constexpr char unexpected_argument[] = "%s: unexpected argument '%s'\n";
+// An unknown or ambiguous option is told by getopt_long in its own words.
+inline constexpr char extra_operand[] = "%s: extra operand '%s'\n";
 inline constexpr char try_help[] = "Try '%s --help' for more information.\n";
 
 // The input file readers of outstar and backprop
 inline constexpr char opening_file[] = "\n Opening and retrieving data from file.";
 inline constexpr char error_opening_file[] = "\n error in opening file!";
 inline constexpr char closing_file[] = "\n Closing the input file now. ";
+// Why a file could not be opened, on standard error: the program, the file and the
+// reason, strerror's text (that of EISDIR for a folder) or, for a FIFO or a device, the
+// text below.
+inline constexpr char cannot_open_file[] = "%s: %s: %s\n";
+inline constexpr char not_regular_file[] = "not a regular file";
 
 }  // namespace common_messages

@@ -54,7 +54,8 @@ std::int16_t read_opened_file(outstar_state& state, std::FILE* file) {
 }  // namespace
 
 std::int16_t read_pattern_file(outstar_state& state) {
-  return read_input_file("pattern", [&](std::FILE* file) { return read_opened_file(state, file); });
+  return read_input_file(outstar_messages::name, "pattern",
+                         [&](std::FILE* file) { return read_opened_file(state, file); });
 }
 
 std::int16_t read_pattern_row(outstar_state& state, std::string_view word, std::int16_t row) {

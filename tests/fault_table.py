@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Each program in a hostile environment, one fault a row: closed standard streams, a
 full or size-limited output, a pipe whose reader goes away, stop signals during
-backprop's training, input files that are folders or FIFOs, the learning-error end.
+backprop's training, input files missing, unreadable, folders or FIFOs and a backprop.out
+that cannot be made, the learning-error end.
 Each row checks the exit status (or the signal), the error line, and that backprop.out
 holds only whole records. The programs and their sessions are the rows of programs.py."""
 import os
@@ -20,6 +21,7 @@ bin_dir, examples = sys.argv[1], sys.argv[2]
 NOTICE = b"\n\n End of input; program stopped.\n"
 FILE_ERROR_END = b"\n error in writing output file!\n\n Program terminating with file error"
 OPEN_ERROR = b"\n Opening and retrieving data from file.\n error in opening file!"
+OPEN_OUTPUT_ERROR = b"\n error in opening output file!\n\n Program terminating with file error"
 # A desired output of 2 can never be met and keeps the error below 16: it trains until
 # it is stopped.
 ENDLESS = "5 1 1\n1\n1 1 1 1 1\n2 0 0 0 0 0 0 0\n"
@@ -80,7 +82,7 @@ class Run:
         return os.path.join(self.scratch, name)
 
     def start(self, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-              close=(), limit=None, ignore=()):
+              close=(), limit=None, ignore=(), user=()):
         def prepare():
             for fd in close:
                 os.close(fd)
@@ -88,7 +90,9 @@ class Run:
                 resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
             for number in ignore:
                 signal.signal(number, signal.SIG_IGN)
-        process = subprocess.Popen([os.path.join(bin_dir, self.program)], cwd=self.scratch,
+        if user:
+            os.chmod(self.scratch, os.stat(self.scratch).st_mode | 0o055)
+        process = subprocess.Popen([*user, os.path.join(bin_dir, self.program)], cwd=self.scratch,
                                    stdin=stdin, stdout=stdout, stderr=stderr, preexec_fn=prepare)
         started.append(process)
         return process
@@ -242,25 +246,51 @@ def pipe_reader_leaves(program):
     run.remove()
 
 
-def input_files_that_are_not_files(program, name, expected):
-    """The input file a folder or a FIFO: not read, the session ends with EXPECTED."""
-    for kind in ("folder", "fifo"):
+def open_error_line(program, name, reason):
+    return f"{program}: {name}: {reason}\n".encode()
+
+
+# As root every file is readable and every folder writable: the rows of a permission run
+# the program as nobody, by setpriv, or are skipped, and say so.
+if os.geteuid() != 0:
+    OTHER_USER = []
+elif shutil.which("setpriv"):
+    OTHER_USER = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+else:
+    OTHER_USER = None
+    print("SKIP: the rows of a file without permission (run as root, and no setpriv to "
+          "run them as another user)")
+
+
+def input_files_that_cannot_be_opened(program, name, expected):
+    """The input file missing, unreadable, a folder or a FIFO: not read, the reason on the
+    error stream, and the session ends with EXPECTED."""
+    for kind, reason in (("missing", "No such file or directory"),
+                         ("unreadable", "Permission denied"),
+                         ("a folder", "Is a directory"), ("a FIFO", "not a regular file")):
+        if kind == "unreadable" and OTHER_USER is None:
+            continue
         run = Run(program)
-        os.remove(run.path(name))
-        if kind == "folder":
-            os.mkdir(run.path(name))
+        if kind == "unreadable":
+            os.chmod(run.path(name), 0)
         else:
+            os.remove(run.path(name))
+        if kind == "a folder":
+            os.mkdir(run.path(name))
+        elif kind == "a FIFO":
             os.mkfifo(run.path(name))
-        row = f"{program}, {name} is a {kind}"
+        row = f"{program}, {name} {kind}"
         try:
-            status, out, err = run.run(PROGRAMS[program].session, timeout=10)
+            status, out, err = run.run(PROGRAMS[program].session, timeout=10,
+                                       user=OTHER_USER if kind == "unreadable" else [])
         except subprocess.TimeoutExpired:
             failures.append(f"{row}: still running after 10 seconds")
             continue
         finally:
             run.remove()
         check(row, OPEN_ERROR in out, f"no open error: {out[:160]!r}")
-        check(row, (status, err) == (expected, b""), f"status {status}, error {err!r}")
+        check(row, (status, err) == (expected, open_error_line(program, name, reason)),
+              f"status {status}, error {err!r}")
 
 
 def stop_signals():
@@ -342,6 +372,24 @@ def report_file_faults():
           f"status {status}, output ends {out[-80:]!r}")
     run.remove()
 
+    # backprop.out a folder, or in a folder it cannot be made in: the reason on the error
+    # stream, after the console's file error.
+    for kind, reason in (("a folder", "Is a directory"), ("in a read-only folder", "Permission denied")):
+        read_only = kind == "in a read-only folder"
+        if read_only and OTHER_USER is None:
+            continue
+        run = Run("backprop")
+        if read_only:
+            os.chmod(run.scratch, 0o555)
+        else:
+            os.mkdir(run.path("backprop.out"))
+        status, out, err = run.run(b"1\n", user=OTHER_USER if read_only else [])
+        row = f"backprop, backprop.out {kind}"
+        check(row, (status, err) == (1, open_error_line("backprop", "backprop.out", reason)) and
+              out.endswith(OPEN_OUTPUT_ERROR), f"status {status}, output ends {out[-80:]!r}, error {err!r}")
+        os.chmod(run.scratch, 0o700)
+        run.remove()
+
     run = Run("backprop", {"alphabet": UNLEARNABLE})
     status, out, err = run.run(b"1\n")
     check("backprop, error in learning", status == 4 and b"Error # -1 in learning" in out,
@@ -355,7 +403,7 @@ try:
         pipe_reader_leaves(program)
     for program, row in PROGRAMS.items():
         for name, status in row.reads.items():
-            input_files_that_are_not_files(program, name, status)
+            input_files_that_cannot_be_opened(program, name, status)
     stop_signals()
     overflow_with_stderr_closed()
     long_interrupted_run()

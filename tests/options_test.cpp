@@ -1,0 +1,67 @@
+// The command-line reader, over a program of two own options that share the prefix "t":
+// each row is read in the same process after the others, as getopt must start afresh.
+#include "common/options.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct command_case {
+  const char* expected;        // "status N", or the own options taken and the operands
+  const char* expected_error;  // standard error, exactly
+  std::vector<const char*> arguments;
+};
+
+constexpr program_texts texts = {"prog", "[OPTION]... [A [B]]", ""};
+constexpr const char* own_options[] = {"terminal", "tables"};
+constexpr char try_help[] = "Try 'prog --help' for more information.\n";
+
+const command_case cases[] = {
+    {"status 2",
+     "prog: option '--t' is ambiguous; possibilities: '--terminal' '--tables'\n",
+     {"--t"}},
+    {"own 1 operands x", "", {"--ta", "x"}},
+    {"own 0 1 0 operands x -", "", {"x", "--te", "--tables", "-", "--terminal"}},
+    {"own 0 operands --tables -x", "", {"--term", "--", "--tables", "-x"}},
+    {"own operands", "", {"--"}},
+    {"status 2", "prog: extra operand 'c'\n", {"a", "b", "--tables", "c"}},
+    {"status 2", "prog: unrecognized option '--tablesx'\n", {"--tablesx", "--t"}},
+    {"status 2", "prog: option '--tables' doesn't allow an argument\n", {"x", "--tables=1"}},
+    {"status 2", "prog: invalid option -- 't'\n", {"-t"}},
+};
+
+TEST(Options, CommandLinesReadOneAfterAnother) {
+  for (const command_case& row : cases) {
+    std::vector<std::string> copies = {"./prog"};
+    copies.insert(copies.end(), row.arguments.begin(), row.arguments.end());
+    std::vector<char*> argv;
+    argv.reserve(copies.size() + 1);
+    for (std::string& copy : copies) argv.push_back(copy.data());
+    argv.push_back(nullptr);
+
+    std::string taken = "own";
+    const auto take = [&](std::size_t index) {
+      taken.append(" ").append(std::to_string(index));
+      return std::optional<int>();
+    };
+    std::span<char*> operands;
+    testing::internal::CaptureStderr();
+    const auto status = read_command_line(static_cast<int>(copies.size()), argv.data(), texts,
+                                          own_options, take, operands, 2);
+    const std::string error = testing::internal::GetCapturedStderr();
+
+    std::string result = status ? "status " + std::to_string(*status) : taken + " operands";
+    if (!status)
+      for (const char* operand : operands) result.append(" ").append(operand);
+    const std::string context = copies.size() > 1 ? copies[1] : "";
+    EXPECT_EQ(row.expected, result) << context;
+    const std::string expected_error =
+        std::string(row.expected_error).append(status ? try_help : "");
+    EXPECT_EQ(expected_error, error) << context;
+  }
+}
+
+}  // namespace
