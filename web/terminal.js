@@ -18,7 +18,6 @@ const signal_numbers = { SIGINT: 2, SIGQUIT: 3 };
 export const columns = 80;
 export const rows = 24;
 
-// The widest font size, in CSS pixels, at which the terminal's 80 columns fit in width.
 // The largest font size, in CSS pixels, at which the terminal's 80 columns fit in width
 // and its rows in three quarters of the window's height (a row is about 1.2 sizes).
 function fitting_font_size(width) {
