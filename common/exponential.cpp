@@ -116,7 +116,7 @@ struct power_of_two {
 [[gnu::always_inline]] inline power_of_two<four_doubles> powers_at(four_words n) {
   power_of_two<four_doubles> lanes{};
   for (int lane = 0; lane < 4; ++lane) {
-    const et::power_of_two& power = et::powers[n[lane] & (et::steps - 1)];
+    const power_of_two<double> power = powers_at(n[lane]);
     lanes.hi[lane] = power.hi;
     lanes.lo[lane] = power.lo;
   }
@@ -173,7 +173,7 @@ template <typename Real>
 inline path_result<double> long_path(const reduction<double>& d) {
   const double r1 = (d.r_hi + round_to_2_35) - round_to_2_35;
   const double r2 = (d.r_hi - r1) + d.r_lo;
-  const et::power_of_two& power = et::powers[d.n & (et::steps - 1)];
+  const power_of_two<double> power = powers_at(d.n);
   const double a = power.hi * r1;
   const double h = power.hi + a;
   const double l = (power.hi - h) + a;
