@@ -29,26 +29,19 @@ const char* shown_name(const plot_state& state) {
 // Opens the record; null with why in reason.
 std::FILE* open_record(const char* name, const char*& reason) {
   struct stat status = {};
-  const bool exists = stat(name, &status) == 0;
+  if (stat(name, &status) != 0 || !S_ISFIFO(status.st_mode)) {
+    std::FILE* file = open_input_file(name, reason);
+    // What is neither a regular file nor a FIFO, told in this program's words.
+    if (file == nullptr && reason == common_messages::not_regular_file) reason = pm::not_regular;
+    return file;
+  }
+  // A FIFO is opened as a reader of a pipe is: it waits for the writer.
   errno = 0;
   std::FILE* file = nullptr;
-  if (exists && S_ISFIFO(status.st_mode)) {
-    // A FIFO is opened as a reader of a pipe is: it waits for the writer.
-    const int fd = open(name, O_RDONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd != -1 && (file = fdopen(fd, "r")) == nullptr) close(fd);
-  } else {
-    const char* input_reason = nullptr;  // told below in this program's own words
-    file = open_input_file(name, input_reason);
-  }
-  if (file != nullptr) return file;
-  const int open_error = errno;
-  if (!exists || S_ISFIFO(status.st_mode) || S_ISREG(status.st_mode))
-    reason = std::strerror(open_error != 0 ? open_error : EIO);
-  else if (S_ISDIR(status.st_mode))
-    reason = std::strerror(EISDIR);
-  else
-    reason = pm::not_regular;
-  return nullptr;
+  const int fd = open(name, O_RDONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd != -1 && (file = fdopen(fd, "r")) == nullptr) close(fd);
+  if (file == nullptr) reason = std::strerror(errno != 0 ? errno : EIO);
+  return file;
 }
 
 }  // namespace
