@@ -95,8 +95,8 @@ function files_left(module, given) {
 
 // backprop-plot --data on the record, in a module of its own; the three tables' texts
 // (null where one was not made) and what it told on its error stream (where a record
-// cut short ends, or why there are no tables). It names the files it wrote on its
-// standard output, which the page shows as links.
+// cut short ends, or why there are no tables). What it names on its standard output,
+// the files written, is not shown: the pictures stand for them.
 async function plot_tables(record) {
   const printed = [];
   const factory = (await import('./backprop-plot.js')).default;
@@ -105,13 +105,13 @@ async function plot_tables(record) {
   plot.FS.mkdir(folder);
   plot.FS.chdir(folder);
   plot.FS.writeFile('backprop.out', record);
-  const status = await plot.runProgram(['--data']);
+  await plot.runProgram(['--data']);
   const texts = {};
   for (const [kind, file] of Object.entries(tables)) {
     texts[kind] = plot.FS.analyzePath(file).exists ? plot.FS.readFile(file, { encoding: 'utf8' })
                                                   : null;
   }
-  return { status, texts, printed };
+  return { texts, printed };
 }
 
 async function show_pictures(record) {
