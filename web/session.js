@@ -7,7 +7,7 @@ import { programs } from './programs.js';
 import { open_terminal } from './terminal.js';
 
 const name = new URLSearchParams(location.search).get('program');
-const program = programs[name];
+const program = Object.hasOwn(programs, name) ? programs[name] : undefined;
 const folder = '/session';
 const tables = { error: 'backprop-error.tsv', weights: 'backprop-weights.tsv',
                  responses: 'backprop-responses.tsv' };
@@ -53,7 +53,7 @@ async function load_samples() {
   }));
 }
 
-let current = null;  // the module of the program running, or null
+let current = null;  // the session of the run going on, or null
 
 // Resolves once the browser has painted a frame: the terminal draws in its own callback
 // of the frame, made before this one, and the paint follows the frame's callbacks.
@@ -70,7 +70,7 @@ function set_up_input_file() {
   text.setAttribute('aria-label', `The text of the file ${file}`);
   text.value = samples[file];
   const save = () => {
-    if (current !== null) current.FS.writeFile(`${folder}/${file}`, text.value);
+    if (current !== null) current.write_file(file, text.value);
   };
   text.addEventListener('input', save);
   element('file-chooser').addEventListener('change', async (event) => {
@@ -83,14 +83,6 @@ function set_up_input_file() {
     text.value = samples[file];
     save();
   });
-}
-
-// The files of the folder that the run made or changed, as [name, bytes].
-function files_left(module, given) {
-  return module.FS.readdir(folder)
-    .filter((file) => file !== '.' && file !== '..')
-    .map((file) => [file, module.FS.readFile(`${folder}/${file}`)])
-    .filter(([file, bytes]) => !(file in given) || given[file] !== new TextDecoder().decode(bytes));
 }
 
 // backprop-plot --data on the record, in a module of its own; the three tables' texts
@@ -133,32 +125,20 @@ async function show_pictures(record) {
   }
 }
 
-async function run(terminal, factory) {
+async function run(terminal) {
   element('after-run').hidden = true;
   element('pictures').hidden = true;
   page.pictures = false;
   page.ended_at = null;
-  const session = terminal.start(set_state);
-  const module = await factory({ thisProgram: name, terminal: session.streams });
-  session.attach(module);
-  module.FS.mkdir(folder);
-  module.FS.chdir(folder);
   const given = window.neurodes_folder ??
     Object.fromEntries(program.reads.map((file) => [file, element('file-text').value]));
-  for (const [file, text] of Object.entries(given)) module.FS.writeFile(`${folder}/${file}`, text);
-  current = module;
   set_state('running');
-  terminal.xterm.focus();
-  let status = null;
-  let failure = null;
-  try {
-    status = await module.runProgram([]);
-  } catch (error) {
-    failure = error;  // a fault of the page or of the WebAssembly machine, not an exit
-  }
+  const session = terminal.start(folder, given, set_state);
+  current = session;
+  terminal.focus();
+  const { status, failure, left } = await session.ended;
   page.ended_at = performance.now();
   current = null;
-  session.attach(null);  // a key typed from now on signals nothing
   // The run's last lines are on the screen before the work that follows (the pictures
   // take tens of ms), not after it.
   await session.drawn();
@@ -169,7 +149,6 @@ async function run(terminal, factory) {
                                                     : `${name} was stopped by an error: ${failure}`;
   const downloads = element('downloads');
   downloads.replaceChildren();
-  const left = files_left(module, given);
   page.left = Object.fromEntries(left);
   for (const [file, bytes] of left) {
     const item = document.createElement('li');
@@ -193,14 +172,13 @@ async function main() {
   document.title = `${name}: neurodes`;
   element('title').textContent = name;
   element('summary').textContent = program.summary;
-  const factory = import(`./${name}.js`).then((module) => module.default);
-  const terminal = open_terminal(element('terminal'), page.drawn === null ? null
+  const terminal = open_terminal(element('terminal'), name, page.drawn === null ? null
                                  : (chunk) => page.drawn.push([performance.now(), chunk]));
   if (page.rendered !== null) terminal.xterm.onRender(() => page.rendered.push(performance.now()));
   await load_samples();
   set_up_input_file();
-  element('run-again').addEventListener('click', async () => run(terminal, await factory));
-  await run(terminal, await factory);
+  element('run-again').addEventListener('click', () => run(terminal));
+  await run(terminal);
 }
 
 main();

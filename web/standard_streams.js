@@ -1,5 +1,5 @@
 // The program's standard streams on the page's terminal (an Emscripten --js-library). A
-// read or write of a terminal stream goes to Module.terminal (web/terminal.js) and
+// read or write of a terminal stream goes to Module.terminal (web/program_worker.js) and
 // suspends the program with Asyncify until the terminal calls back: a read until the
 // line discipline has a line, a write while the screen is behind. Asyncify calls the
 // import again when the program resumes, so what an import does happens once, in the

@@ -1,20 +1,8 @@
-// The page's terminal: xterm.js with xterm-pty's line discipline (echo, Backspace,
-// Ctrl-C, Ctrl-D as a terminal in cooked mode gives them), serving as a program's
-// standard streams (Module.terminal of standard_streams.js). A write waits once the
-// program has run ahead of the screen, which xterm.js's write callback tells, or while
-// the output is held (Ctrl-S); so a long run is drawn as it goes, the page gets its
-// turns and a Ctrl-C acts at once. What the program writes goes to the line discipline
-// whole at its next wait: no key is taken in between, so the order is the same.
-import { openpty } from './xterm-pty/index.mjs';
-
-// How far a program may run ahead of the screen before its write waits for it: the
-// bytes written since the screen last caught up, and the time since the page last had a
-// turn. 32 KiB are some 500 lines of backprop's reports, drawn in a few tens of ms.
-const most_bytes_ahead = 32768;
-const longest_turn_ms = 50;
-
-const signal_numbers = { SIGINT: 2, SIGQUIT: 3 };
-
+// The page's terminal: an xterm.js of 80 columns showing a program that runs in a worker
+// of its own (program_worker.js) behind its line discipline. The keys go to the worker
+// as typed; what the line discipline writes comes back in batches, and the worker hears
+// when xterm.js has taken each in (its write callback), so the program waits while it
+// is too far ahead of the screen and a Ctrl-C is shown and acted on at once.
 export const columns = 80;
 export const rows = 24;
 
@@ -28,9 +16,10 @@ function fitting_font_size(width) {
   return Math.max(6, Math.min(28, Math.floor(size * 4) / 4));
 }
 
-// A terminal in element. on_bytes, where given, receives every chunk of bytes once the
-// terminal has taken it in (its screen shows it at the next rendering).
-export function open_terminal(element, on_bytes) {
+// A terminal in element for runs of the program name (a program of the site). on_bytes,
+// where given, receives every chunk of bytes once the terminal has taken it in (its
+// screen shows it at the next rendering).
+export function open_terminal(element, name, on_bytes) {
   const xterm = new globalThis.Terminal({
     cols: columns,
     rows,
@@ -49,144 +38,81 @@ export function open_terminal(element, on_bytes) {
   new ResizeObserver(fit).observe(element);
   addEventListener('resize', fit);
 
-  let session = null;
+  // The worker of the next run (program_worker.js): it loads its program while the page
+  // does its other work, so a run can start at once.
+  const new_worker = () => new Worker(`program_worker.js?program=${name}`, { type: 'module' });
+  let next = new_worker();
 
-  // The streams of one run of a program: a fresh line discipline.
-  function start(on_state) {
-    if (session !== null) session.master.dispose();
+  // xterm.js's code is slow the first few times it runs, and the screen measures each
+  // character the first time it draws it: both happen here, on a thousand lines nobody
+  // sees, while the first program loads, so that its first output is drawn at full speed
+  // (fewer lines warm it less; more do no better).
+  const printable = Array.from({ length: 95 }, (_, n) => String.fromCharCode(32 + n)).join('');
+  const warm_up_text = `${printable.slice(0, 48)}\r\n${printable.slice(48)}\r\n`.repeat(500);
+  element.style.visibility = 'hidden';
+  const warmed_up = new Promise((resolve) => xterm.write(warm_up_text, resolve))
+    .then(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))))
+    .then(() => {
+      xterm.reset();
+      element.style.visibility = '';
+    });
+
+  let worker = null;  // the run's worker, until the next run starts
+  xterm.onData((keys) => worker?.postMessage({ keys }));
+  xterm.onBinary((keys) => worker?.postMessage({ keys }));
+
+  // A run of the program, its folder holding files (name: text); on_state hears of each
+  // 'reading' and 'running'.
+  function start(folder, files, on_state) {
+    if (worker !== null) worker.terminate();
     xterm.reset();
-    const { master, slave } = openpty();
-    let parsing = 0;  // chunks handed to xterm.js that it has not yet parsed
-    let caught_up = [];  // what waits for the screen to catch up
-    let ahead = 0;
-    let turn_start = performance.now();
-    let waiting = null;  // the callback of the read or write that waits, to wake it
-    let program = null;
-
-    // xterm-pty hands over its output a chunk at a time, each once the one before is
-    // taken; xterm.js takes them into its own queue at once and parses the queue in
-    // slices between the page's other work (a chunk a slice would be a slice of at
-    // least 4 ms each, as browsers hold back timers set from timers).
-    master.activate({
-      write(data, done) {
+    const run = next ?? new_worker();
+    next = null;
+    worker = run;
+    let parsing = 0;  // batches handed to xterm.js that it has not yet parsed
+    let caught_up = [];  // what waits for the screen to take in all it was given
+    let end = null;
+    const ended = new Promise((resolve) => { end = resolve; });
+    run.onmessage = ({ data }) => warmed_up.then(() => {
+      if (data.output !== undefined) {
         ++parsing;
-        xterm.write(data, () => {
+        xterm.write(data.output, () => {
           --parsing;
-          if (on_bytes) on_bytes(data);
+          run.postMessage({ parsed: data.output.length });
+          if (on_bytes) on_bytes(data.output);
           if (parsing === 0) for (const f of caught_up.splice(0)) f();
         });
-        done();
-      },
-      onData: (listener) => xterm.onData(listener),
-      onBinary: (listener) => xterm.onBinary(listener),
-      onResize: (listener) => xterm.onResize(listener),
-    });
-
-    function when_caught_up(f) {
-      if (!slave.writable) {
-        const listener = slave.onWritable(() => {
-          listener.dispose();
-          when_caught_up(f);
-        });
-      } else if (parsing === 0) {
-        f();
+      } else if (data.state !== undefined) {
+        on_state(data.state);
       } else {
-        caught_up.push(f);
+        if (worker === run) worker = null;
+        run.terminate();
+        next ??= new_worker();
+        end(data);
       }
-    }
-
-    // The program's output not yet handed to the line discipline.
-    let held = [];
-    function hand_over() {
-      const all = new Uint8Array(held.reduce((sum, bytes) => sum + bytes.length, 0));
-      let at = 0;
-      for (const bytes of held.splice(0)) {
-        all.set(bytes, at);
-        at += bytes.length;
-      }
-      // In slices: xterm-pty spreads each into function arguments.
-      for (let from = 0; from < all.length; from += 16384)
-        slave.write(Array.from(all.subarray(from, from + 16384)));
-    }
-
-    // Suspends the program until f's callback, which a stop signal may call first.
-    function wait(f, wake) {
-      let woken = false;
-      waiting = () => {
-        if (!woken) {
-          woken = true;
-          waiting = null;
-          wake();
-        }
-      };
-      f(() => {
-        if (!woken) {
-          woken = true;
-          waiting = null;
-          turn_start = performance.now();
-          wake();
-        }
-      });
-    }
-
-    slave.onSignal((name) => {
-      const number = signal_numbers[name];
-      if (number === undefined || program === null) return;
-      if (program.signal(number) && waiting !== null) waiting();
     });
-
-    session = {
-      master,
-      // Module.terminal of the program.
-      streams: {
-        // Takes the bytes; whether the program may go on at once, else it calls catch_up.
-        write(bytes) {
-          // Once the program has stopped running, at the latest.
-          if (held.length === 0) queueMicrotask(hand_over);
-          held.push(bytes);
-          ahead += bytes.length;
-          return ahead < most_bytes_ahead && performance.now() - turn_start < longest_turn_ms;
-        },
-        // Calls done once the screen has caught up with what the program wrote.
-        catch_up(done) {
-          hand_over();
-          wait((woken) => when_caught_up(() => {
-            ahead = 0;
-            woken();
-          }), done);
-        },
-        read(room, done) {
-          let bytes = new Uint8Array(0);
-          let listener = null;
-          hand_over();
-          wait((woken) => when_caught_up(() => {
-            on_state('reading');
-            const take = () => {
-              bytes = Uint8Array.from(slave.read(room));
-              woken();
-            };
-            if (slave.readable) take();
-            // Fired with nothing to read at an end of input (Ctrl-D).
-            else listener = slave.onReadable(take);
-          }), () => {
-            if (listener !== null) listener.dispose();
-            on_state('running');
-            done(bytes);
-          });
-        },
-      },
-      // The program whose signals the terminal delivers, once it runs.
-      attach(module) {
-        program = module;
-      },
-      // Resolves once all the program wrote is on the screen.
-      drawn() {
-        hand_over();
-        return new Promise((resolve) => when_caught_up(resolve));
-      },
+    run.onerror = (event) => {
+      if (worker === run) worker = null;
+      run.terminate();
+      next ??= new_worker();
+      end({ status: null, failure: event.message, left: [] });
     };
-    return session;
+    run.postMessage({ start: { folder, files } });
+    return {
+      // Resolves to { status, failure, left } once the program has ended.
+      ended,
+      // A file of the folder changed while the program runs.
+      write_file: (file, text) => run.postMessage({ file, text }),
+      // Resolves once all the program wrote is on the screen.
+      drawn: () => new Promise((resolve) => {
+        if (parsing === 0) resolve();
+        else caught_up.push(resolve);
+      }),
+    };
   }
 
-  return { xterm, start };
+  // Keyboard focus in the terminal, once it can take it.
+  const focus = () => warmed_up.then(() => xterm.focus());
+
+  return { xterm, start, focus };
 }

@@ -227,6 +227,21 @@ try {
     await page.close();
   }
 
+  // What is typed is on the screen before its line ends: the echo, and Backspace's.
+  {
+    const page = await open_page(browser, url, 'adaline', {});
+    await next_wait(page, 0);
+    const shows = (text) => page.waitForFunction((t) => {
+      const bytes = window.neurodes.drawn.flatMap(([, chunk]) => Array.from(chunk));
+      return String.fromCharCode(...bytes).endsWith(t);
+    }, text, { timeout: 2000 }).then(() => true, () => false);
+    await type_key(page, '12');
+    check(await shows('12'), 'keys typed at a prompt not shown before Enter');
+    await type_key(page, '\x7f');
+    check(await shows('12\b \b'), 'Backspace at a prompt not shown before Enter');
+    await page.close();
+  }
+
   // The sample run of backprop, seed 1: its record downloaded from the page against the
   // native one, the pictures' tables against native backprop-plot --data, and the time
   // from the Enter after the seed to the end against the native program's.

@@ -1,0 +1,229 @@
+// One run of a program, in a worker of its own, with xterm-pty's line discipline (echo,
+// Backspace, Ctrl-C, Ctrl-D as a terminal in cooked mode gives them) between it and the
+// page's terminal (terminal.js), so the page only draws while the program computes.
+//
+// From the page: { start: { folder, files } } once, then the keys as typed
+// ({ keys }), the bytes the screen has taken in ({ parsed }) and a file changed in the
+// editor ({ file, text }). To the page: what the line discipline writes ({ output }, in
+// batches), the program's state ({ state }: 'reading' once the screen shows all it
+// wrote, 'running' once it has its line), and at the end { status, failure, left }: the
+// exit status (null where the WebAssembly machine failed), that failure's text and the
+// files the run made or changed ([name, bytes]).
+//
+// The program is Module.terminal's (standard_streams.js): a write waits once the
+// program has run too far ahead of the screen or while the output is held (Ctrl-S), and
+// gives the worker a turn (the keys come in then) once it has run for a while.
+import { openpty } from './xterm-pty/index.mjs';
+
+// How far the program may run ahead of the screen before its write waits for it, and how
+// long it runs before the worker takes the keys typed meanwhile. 32 KiB are some 500
+// lines of backprop's reports, drawn in a few tens of ms.
+const most_bytes_ahead = 32768;
+const longest_turn_ms = 50;
+// The program's output goes through the line discipline to the page once this many
+// bytes are held, or this many ms after the last batch: a message for each write would
+// cost the page more than drawing them.
+const batch_bytes = 4096;
+const batch_ms = 4;
+
+const signal_numbers = { SIGINT: 2, SIGQUIT: 3 };
+
+const { master, slave } = openpty();
+let key_listener = () => {};
+let program = null;  // the module, once it runs
+let folder = null;
+
+// The line discipline's output not yet posted, and the bytes posted and taken in.
+let output = [];
+let posted = 0;
+let parsed = 0;
+let posted_at = performance.now();
+let screen_waits = [];  // what waits for the screen, as [bytes behind at most, f]
+
+master.activate({
+  // The program's output is posted as it goes (hand_over); the echo of a key, or what a
+  // Ctrl-Q lets go, once the line discipline has done with it.
+  write(data, done) {
+    if (output.length === 0) queueMicrotask(post_output);
+    output.push(data);
+    done();
+  },
+  onData: (listener) => {
+    key_listener = listener;
+    return { dispose() {} };
+  },
+  onBinary: () => ({ dispose() {} }),
+  onResize: () => ({ dispose() {} }),
+});
+
+function joined(chunks) {
+  const all = new Uint8Array(chunks.reduce((sum, bytes) => sum + bytes.length, 0));
+  let at = 0;
+  for (const bytes of chunks) {
+    all.set(bytes, at);
+    at += bytes.length;
+  }
+  return all;
+}
+
+function post_output() {
+  posted_at = performance.now();
+  if (output.length === 0) return;
+  const bytes = joined(output.splice(0));
+  posted += bytes.length;
+  postMessage({ output: bytes }, [bytes.buffer]);
+}
+
+// The program's output not yet handed to the line discipline.
+let held = [];
+let held_bytes = 0;
+function hand_over() {
+  const all = joined(held.splice(0));
+  held_bytes = 0;
+  // In slices: xterm-pty spreads each into function arguments.
+  for (let from = 0; from < all.length; from += 16384)
+    slave.write(Array.from(all.subarray(from, from + 16384)));
+  post_output();
+}
+
+// Calls f once the screen is at most behind bytes behind and the output is not held.
+function when_screen(behind, f) {
+  if (!slave.writable) {
+    const listener = slave.onWritable(() => {
+      listener.dispose();
+      when_screen(behind, f);
+    });
+  } else if (posted - parsed <= behind) {
+    f();
+  } else {
+    screen_waits.push([behind, f]);
+  }
+}
+
+function screen_took(bytes) {
+  parsed += bytes;
+  const ready = screen_waits.filter(([behind]) => posted - parsed <= behind);
+  screen_waits = screen_waits.filter(([behind]) => posted - parsed > behind);
+  for (const [, f] of ready) f();
+}
+
+// A turn for the worker's messages, without the least delay timers have.
+const turn_channel = new MessageChannel();
+let after_turn = [];
+turn_channel.port1.onmessage = () => after_turn.shift()();
+function take_turn(f) {
+  after_turn.push(f);
+  turn_channel.port2.postMessage(0);
+}
+
+let turn_start = performance.now();
+let waiting = null;  // wakes the read or write that waits
+
+// Suspends the program until f's callback, which a stop signal may call first.
+function wait(f, wake) {
+  let woken = false;
+  waiting = () => {
+    if (!woken) {
+      woken = true;
+      waiting = null;
+      wake();
+    }
+  };
+  f(() => {
+    if (!woken) {
+      woken = true;
+      waiting = null;
+      turn_start = performance.now();
+      wake();
+    }
+  });
+}
+
+slave.onSignal((name) => {
+  const number = signal_numbers[name];
+  if (number === undefined || program === null) return;
+  if (program.signal(number) && waiting !== null) waiting();
+});
+
+function ahead() {
+  return posted - parsed + held_bytes;
+}
+
+const streams = {
+  // Takes the bytes; whether the program may go on at once, else it calls catch_up.
+  write(bytes) {
+    held.push(bytes);
+    held_bytes += bytes.length;
+    const now = performance.now();
+    if (held_bytes >= batch_bytes || now - posted_at >= batch_ms) hand_over();
+    return ahead() < most_bytes_ahead && now - turn_start < longest_turn_ms;
+  },
+  // Calls done once the screen is less far behind, after a turn for the keys.
+  catch_up(done) {
+    hand_over();
+    wait((woken) => when_screen(most_bytes_ahead / 2, () => take_turn(woken)), done);
+  },
+  read(room, done) {
+    let bytes = new Uint8Array(0);
+    let listener = null;
+    hand_over();
+    wait((woken) => when_screen(0, () => {
+      postMessage({ state: 'reading' });
+      const take = () => {
+        bytes = Uint8Array.from(slave.read(room));
+        woken();
+      };
+      if (slave.readable) take();
+      // Fired with nothing to read at an end of input (Ctrl-D).
+      else listener = slave.onReadable(take);
+    }), () => {
+      if (listener !== null) listener.dispose();
+      postMessage({ state: 'running' });
+      done(bytes);
+    });
+  },
+};
+
+// The files of the folder that the run made or changed, as [name, bytes].
+function files_left(module, given) {
+  const decoder = new TextDecoder();
+  return module.FS.readdir(folder)
+    .filter((file) => file !== '.' && file !== '..')
+    .map((file) => [file, module.FS.readFile(`${folder}/${file}`)])
+    .filter(([file, bytes]) => !Object.hasOwn(given, file) || given[file] !== decoder.decode(bytes));
+}
+
+// The program, named in the worker's address, loaded before its run starts.
+const name = new URL(location.href).searchParams.get('program');
+const loading = import(`./${name}.js`)
+  .then(({ default: factory }) => factory({ thisProgram: name, terminal: streams }));
+
+async function run({ folder: where, files }) {
+  folder = where;
+  let module = null;
+  let status = null;
+  let failure = null;
+  try {
+    module = await loading;
+    module.FS.mkdir(folder);
+    module.FS.chdir(folder);
+    for (const [file, text] of Object.entries(files)) module.FS.writeFile(`${folder}/${file}`, text);
+    program = module;
+    status = await module.runProgram([]);
+  } catch (error) {
+    failure = String(error);  // a fault of the page or of the WebAssembly machine, not an exit
+  }
+  program = null;  // a key typed from now on signals nothing
+  hand_over();
+  const left = module === null ? [] : files_left(module, files);
+  postMessage({ status, failure, left }, left.map(([, bytes]) => bytes.buffer));
+}
+
+onmessage = ({ data }) => {
+  if (data.start !== undefined) run(data.start);
+  else if (data.keys !== undefined) key_listener(data.keys);
+  else if (data.parsed !== undefined) screen_took(data.parsed);
+  // After the run's own files (its continuation of loading comes first).
+  else if (data.file !== undefined)
+    loading.then((module) => module.FS.writeFile(`${folder}/${data.file}`, data.text), () => {});
+};
