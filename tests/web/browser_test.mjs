@@ -242,6 +242,22 @@ try {
     await page.close();
   }
 
+  // Run again, from the keyboard (the button has the focus once a run has ended): a fresh
+  // run, with the same bytes, status and files as the first.
+  {
+    const { files, keys } = transcript_case('outstar', 'default_constants_session');
+    const page = await open_page(browser, url, 'outstar', files);
+    const first = await browser_run(page, keys);
+    const reads = await page.evaluate(() => {
+      window.neurodes.drawn.length = 0;
+      return window.neurodes.reads;
+    });
+    await page.keyboard.press('Enter');
+    await next_wait(page, reads);
+    compare('outstar run again', await browser_run(page, keys), first);
+    await page.close();
+  }
+
   // The sample run of backprop, seed 1: its record downloaded from the page against the
   // native one, the pictures' tables against native backprop-plot --data, and the time
   // from the Enter after the seed to the end against the native program's.
