@@ -4,7 +4,7 @@
 // --data's tables.
 import { drawPictures } from './plots.js';
 import { programs } from './programs.js';
-import { open_terminal } from './terminal.js';
+import { open_terminal, preload_program } from './terminal.js';
 
 const name = new URLSearchParams(location.search).get('program');
 const program = Object.hasOwn(programs, name) ? programs[name] : undefined;
@@ -164,11 +164,16 @@ async function run(terminal) {
   page.pictures = true;
 }
 
+// xterm.js is the page's next script, run once this one has begun the program's loading.
+if (program !== undefined) preload_program(name);
+const xterm_loaded = new Promise((resolve) => addEventListener('DOMContentLoaded', resolve));
+
 async function main() {
   if (program === undefined) {
     element('status').textContent = 'No such program: the start page lists them.';
     return;
   }
+  await xterm_loaded;
   document.title = `${name}: neurodes`;
   element('title').textContent = name;
   element('summary').textContent = program.summary;

@@ -16,6 +16,15 @@ function fitting_font_size(width) {
   return Math.max(6, Math.min(28, Math.floor(size * 4) / 4));
 }
 
+// A worker for a run of the program name (program_worker.js), which loads the program at
+// once; the first is made before the page has xterm.js (preload_program), so that both
+// load together.
+const program_worker = (name) => new Worker(`program_worker.js?program=${name}`, { type: 'module' });
+let preloaded = null;
+export function preload_program(name) {
+  preloaded = program_worker(name);
+}
+
 // A terminal in element for runs of the program name (a program of the site). on_bytes,
 // where given, receives every chunk of bytes once the terminal has taken it in (its
 // screen shows it at the next rendering).
@@ -38,10 +47,10 @@ export function open_terminal(element, name, on_bytes) {
   new ResizeObserver(fit).observe(element);
   addEventListener('resize', fit);
 
-  // The worker of the next run (program_worker.js): it loads its program while the page
-  // does its other work, so a run can start at once.
-  const new_worker = () => new Worker(`program_worker.js?program=${name}`, { type: 'module' });
-  let next = new_worker();
+  // The worker of the next run, loading its program while the page does other work.
+  const new_worker = () => program_worker(name);
+  let next = preloaded ?? new_worker();
+  preloaded = null;
 
   // xterm.js's code is slow the first few times it runs, and the screen measures each
   // character the first time it draws it: both happen here, on a thousand lines nobody

@@ -298,13 +298,13 @@ try {
                 `${web_seconds.toFixed(3)} s in the page, ${native_seconds.toFixed(3)} s native ` +
                 `on a pseudo-terminal (page ${web_times.map((t) => t.toFixed(3)).join(' ')}; ` +
                 `native ${native_times.map((t) => t.toFixed(3)).join(' ')})`);
-    // The aim is 10 times at most, which this machine meets only when it is quiet (9 to
-    // 12 times, most of it the terminal's first run of its own code); the test fails at
-    // twice that, a real loss of speed, and tells the ratio either way.
+    // The aim is 10 times at most; this machine gives 5 to 8 times, and up to 10 when it
+    // is busy. Without the terminal's warm-up it was 9 to 14 times: the test fails above
+    // 15, a real loss of speed, and tells the ratio either way.
     const ratio = web_seconds / native_seconds;
     console.log(`backprop seed 1: the page takes ${ratio.toFixed(1)} times the native time` +
                 (ratio > 10 ? ', above the aim of 10' : ''));
-    check(ratio <= 20, 'backprop seed 1 more than 20 times slower');
+    check(ratio <= 15, 'backprop seed 1 more than 15 times slower');
     await page.close();
   }
 
@@ -346,16 +346,19 @@ try {
 
   // The first prompt's time from the page's load, and the screenshots: each page at
   // 1280x800 and 390x844, the terminal wholly inside the window, no horizontal scroll.
+  // The time is the median of three loads (these two and one more): the machine is noisy.
+  const first_prompts = Object.fromEntries(programs.map((program) => [program, []]));
+  const first_prompt = async (page) => {
+    await page.waitForFunction(() => window.neurodes.state === 'reading');
+    return page.evaluate(() => performance.now());
+  };
   for (const [width, height] of [[1280, 800], [390, 844]]) {
     for (const program of ['index', ...programs]) {
       const page = await browser.newPage({ viewport: { width, height } });
       await page.goto(program === 'index' ? `${url}/index.html`
                                           : `${url}/terminal.html?program=${program}`);
       if (program !== 'index') {
-        await page.waitForFunction(() => window.neurodes.state === 'reading');
-        const ms = await page.evaluate(() => performance.now());
-        if (width === 1280) console.log(`${program}: first prompt ${ms.toFixed(0)} ms after the load began`);
-        check(ms < 500, `${program}: first prompt after ${ms} ms`);
+        first_prompts[program].push(await first_prompt(page));
         await type_key(page, '1\n');
         await page.waitForTimeout(program === 'backprop' ? 1500 : 300);
         const box = await page.locator('#terminal .xterm-screen').boundingBox();
@@ -376,6 +379,15 @@ try {
         await page.screenshot({ path: path.join(screenshots, `web-${program}-${width}x${height}.png`) });
       await page.close();
     }
+  }
+  for (const program of programs) {
+    const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
+    await page.goto(`${url}/terminal.html?program=${program}`);
+    const times = [...first_prompts[program], await first_prompt(page)].sort((a, b) => a - b);
+    await page.close();
+    console.log(`${program}: first prompt ${times[1].toFixed(0)} ms after the load began ` +
+                `(median of ${times.map((t) => t.toFixed(0)).join(', ')})`);
+    check(times[1] < 500, `${program}: first prompt after ${times[1]} ms`);
   }
 } finally {
   await browser.close();
