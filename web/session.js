@@ -4,7 +4,7 @@
 // --data's tables.
 import { drawPictures } from './plots.js';
 import { programs } from './programs.js';
-import { open_terminal, preload_program } from './terminal.js';
+import { after_next_paint, open_terminal, preload_program } from './terminal.js';
 
 const name = new URLSearchParams(location.search).get('program');
 const program = Object.hasOwn(programs, name) ? programs[name] : undefined;
@@ -54,12 +54,6 @@ async function load_samples() {
 }
 
 let current = null;  // the session of the run going on, or null
-
-// Resolves once the browser has painted a frame: the terminal draws in its own callback
-// of the frame, made before this one, and the paint follows the frame's callbacks.
-function after_next_paint() {
-  return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
-}
 
 function set_up_input_file() {
   if (program.reads.length === 0) return;

@@ -16,6 +16,12 @@ function fitting_font_size(width) {
   return Math.max(6, Math.min(28, Math.floor(size * 4) / 4));
 }
 
+// Resolves once the browser has painted a frame: the terminal draws in its own callback
+// of the frame, made before this one, and the paint follows the frame's callbacks.
+export function after_next_paint() {
+  return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+}
+
 // A worker for a run of the program name (program_worker.js), which loads the program at
 // once; the first is made before the page has xterm.js (preload_program), so that both
 // load together.
@@ -60,7 +66,7 @@ export function open_terminal(element, name, on_bytes) {
   const warm_up_text = `${printable.slice(0, 48)}\r\n${printable.slice(48)}\r\n`.repeat(500);
   element.style.visibility = 'hidden';
   const warmed_up = new Promise((resolve) => xterm.write(warm_up_text, resolve))
-    .then(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))))
+    .then(after_next_paint)
     .then(() => {
       xterm.reset();
       element.style.visibility = '';
@@ -80,8 +86,14 @@ export function open_terminal(element, name, on_bytes) {
     worker = run;
     let parsing = 0;  // batches handed to xterm.js that it has not yet parsed
     let caught_up = [];  // what waits for the screen to take in all it was given
-    let end = null;
+    let end = null;  // resolves ended
     const ended = new Promise((resolve) => { end = resolve; });
+    const finish = (result) => {
+      if (worker === run) worker = null;
+      run.terminate();
+      next ??= new_worker();
+      end(result);
+    };
     run.onmessage = ({ data }) => warmed_up.then(() => {
       if (data.output !== undefined) {
         ++parsing;
@@ -94,18 +106,10 @@ export function open_terminal(element, name, on_bytes) {
       } else if (data.state !== undefined) {
         on_state(data.state);
       } else {
-        if (worker === run) worker = null;
-        run.terminate();
-        next ??= new_worker();
-        end(data);
+        finish(data);
       }
     });
-    run.onerror = (event) => {
-      if (worker === run) worker = null;
-      run.terminate();
-      next ??= new_worker();
-      end({ status: null, failure: event.message, left: [] });
-    };
+    run.onerror = (event) => finish({ status: null, failure: event.message, left: [] });
     run.postMessage({ start: { folder, files } });
     return {
       // Resolves to { status, failure, left } once the program has ended.
