@@ -57,8 +57,9 @@ class report_text {
     return *this;
   }
 
-  // What has been assembled and not yet written out. With no stream, text beyond the
-  // 4096 bytes of the buffer is dropped, and whole() is false.
+  // What has been assembled and not yet written out. With no stream, each time the
+  // 4096 bytes of the buffer would overflow, what they hold is dropped: text() keeps only
+  // what came after the last overflow, and whole() is false.
   [[nodiscard]] std::string_view text() const { return {text_, length_}; }
   [[nodiscard]] bool whole() const { return whole_; }
 
