@@ -4,29 +4,40 @@
 # with "web" also Emscripten, Chromium and npm for the web edition and its browser tests.
 # What it installs is told on standard output; when it cannot install (not root), one
 # line on standard error names the packages, and the status is 1.
+# The lists below are the project's only list of what it needs; the README points here.
 set -eu
 missing=()
+# A command that may come from elsewhere than Debian's package, and the package.
 need_command() { command -v "$1" >/dev/null 2>&1 || missing+=("$2"); }
 need_package() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed' || missing+=("$1")
 }
 
+# The programs' build.
 need_command cmake cmake
 need_command g++ g++
 need_command make make
 if [ "${1:-run}" = test ]; then
-  for package in libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format clang-tidy \
-    strace lintian dpkg-dev groff-base gnuplot-nox time g++-aarch64-linux-gnu qemu-user \
-    libmpfr-dev; do
+  test_packages=(
+    libgtest-dev libbenchmark-dev      # GoogleTest, Google Benchmark
+    clang libclang-rt-14-dev           # libFuzzer and the sanitizers' runtime
+    clang-format clang-tidy            # the static checks of the C++
+    strace time                        # the injection sweep, the memory of a long plot
+    lintian dpkg-dev groff-base        # the package test and its manual pages
+    gnuplot-nox                        # backprop-plot's pictures
+    libmpfr-dev                        # GNU MPFR, which the exponential is checked against
+    g++-aarch64-linux-gnu qemu-user    # backprop built for aarch64, run under qemu
+  )
+  for package in "${test_packages[@]}"; do
     need_package "$package"
   done
-  need_command python3 python3
+  need_command python3 python3       # the whole-program tests
 fi
 if [ "${1:-run}" = web ]; then
-  need_command emcc emscripten
-  need_command chromium chromium
-  need_command npm npm
-  need_command python3 python3
+  need_command emcc emscripten       # the programs compiled to WebAssembly
+  need_command chromium chromium     # the browser tests
+  need_command npm npm               # xterm.js, xterm-pty and playwright-core (npm ci)
+  need_command python3 python3       # the native side of the browser tests, run.sh's server
 fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 if [ "$(id -u)" -ne 0 ]; then
