@@ -18,6 +18,10 @@ import time
 from programs import EMPTY, PROGRAMS, RECORDS, WRITTEN, sample_folder
 
 bin_dir, examples = sys.argv[1], sys.argv[2]
+# The seed of the stop signals' delays: FAULT_SEED, or a fresh one, printed on every run
+# so that a failing run's delays can be drawn again.
+FAULT_SEED = int(os.environ.get("FAULT_SEED") or random.SystemRandom().randrange(1 << 32))
+print(f"FAULT_SEED={FAULT_SEED}", flush=True)
 NOTICE = b"\n\n End of input; program stopped.\n"
 FILE_ERROR_END = b"\n error in writing output file!\n\n Program terminating with file error"
 OPEN_ERROR = b"\n Opening and retrieving data from file.\n error in opening file!"
@@ -48,23 +52,49 @@ RECORD_LINES = [
 ]
 
 
+PASS_TOTAL = b"\n Total error this pass thru input file:"
+
+
 def records_problem(report):
-    """Why backprop.out, written during training, is not whole records only, or None."""
-    text = report.decode(errors="replace")
-    if not text.startswith("\n"):
+    """Why backprop.out, written during training, is not whole records only, or None.
+    What an end in training can break is the end: from the pass total before the last
+    whole pass on, the lines are read one by one. Before that, each kind of line is
+    counted, which tells a line lost, doubled or of another kind (an overflow line)
+    anywhere in the file without reading it line by line."""
+    if not report.startswith(b"\n Iteration # 1\n"):
         return "does not start with a record"
-    lines = text[1:].split("\n")
+    last_pass = report.rfind(PASS_TOTAL)
+    tail_start = max(report.rfind(PASS_TOTAL, 0, last_pass), 0)
+    tail = report[tail_start:].decode(errors="replace")
+    traces = [int(n) for n in re.findall(r"\n Iteration # (\d+)\n", tail)]
+    if traces and traces != list(range(traces[0], traces[0] + len(traces))):
+        return f"the last presentations are not numbered one by one: {traces[:3]}..."
+    lines = tail[1:].split("\n")
     expected_next = None  # the line a trace block still owes
-    for number, line in enumerate(lines, 2):
+    for number, line in enumerate(lines):
         if line == "" and expected_next is None:
             continue
         kind = next((k for k, pattern in enumerate(RECORD_LINES) if pattern.match(line)), None)
         if kind is None or (expected_next is not None and kind != expected_next):
+            number += report.count(b"\n", 0, tail_start) + 2
             return f"line {number} is not part of a whole record: {line[:80]!r}"
         expected_next = kind + 1 if kind in (0, 1) else None
     last = lines[-1]
     if expected_next is not None or (last != "" and not RECORD_LINES[4].match(last)):
-        return f"ends inside a record: {text[-120:]!r}"
+        return f"ends inside a record: {tail[-120:]!r}"
+
+    presentations = report.count(b"\n Iteration # ")
+    patterns = report.count(b"\n Total error pattern ")
+    passes, line_ends = report.count(PASS_TOTAL), report.count(b"\n")
+    # A pass: a trace block for each pattern (four line ends), then a total for each and
+    # the pass total; the training can end after any presentation.
+    per_pass = patterns // passes if passes else presentations
+    if (patterns != per_pass * passes
+            or not 0 <= presentations - per_pass * passes <= per_pass
+            or line_ends != 4 * presentations + patterns + passes
+            or (traces and traces[-1] != presentations)):
+        return (f"{line_ends} line ends, {presentations} presentations, {patterns} pattern totals "
+                f"and {passes} passes are not those of whole records")
     return None
 
 
@@ -294,7 +324,7 @@ def input_files_that_cannot_be_opened(program, name, expected):
 
 
 def stop_signals():
-    rng = random.Random(int(os.environ.get("FAULT_SEED", time.time())))
+    rng = random.Random(FAULT_SEED)
     for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
         for attempt in range(10):
             run = Run("backprop", {"alphabet": ENDLESS})
@@ -310,9 +340,9 @@ def stop_signals():
             stop_by_signal(row, run, process, number)
             check(row, process.stderr.read() == b"", "wrote to the error stream")
             # Written out whole: after a presentation's mark or a pass total.
-            console = run.read("console.txt")
-            check(row, re.search(rb"( \.|\d\.\d{3})$", console) is not None,
-                  f"console ends {console[-40:]!r}")
+            console_end = run.read("console.txt")[-40:]
+            check(row, re.search(rb"( \.|\d\.\d{3})$", console_end) is not None,
+                  f"console ends {console_end!r}")
             run.remove()
 
     # SIGHUP ignored at start, as nohup does: the run goes on; SIGTERM still ends it.
@@ -415,4 +445,6 @@ finally:
 
 for failure in failures:
     print("FAIL:", failure)
+if failures:
+    print(f"Drawn from FAULT_SEED={FAULT_SEED}; set it to draw the same delays again")
 sys.exit(1 if failures else 0)
