@@ -22,6 +22,7 @@ if [ "${1:-run}" = test ]; then
     libgtest-dev libbenchmark-dev      # GoogleTest, Google Benchmark
     clang libclang-rt-14-dev           # libFuzzer and the sanitizers' runtime
     clang-format clang-tidy            # the static checks of the C++
+    shellcheck pyflakes3               # the static checks of the shell and Python files
     strace time                        # the injection sweep, the memory of a long plot
     lintian dpkg-dev groff-base        # the package test and its manual pages
     gnuplot-nox                        # backprop-plot's pictures

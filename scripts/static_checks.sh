@@ -1,17 +1,34 @@
 #!/usr/bin/env bash
-# The static checks: every C++ file formatted as .clang-format says, and clang-tidy clean
-# with the checks of .clang-tidy, over the compile commands of the default build (the
-# programs, tests and benchmark) and of the fuzz build (the fuzz targets), which it
+# The static checks: every shell file ShellCheck clean (with .shellcheckrc), every Python
+# file pyflakes clean, every C++ file formatted as .clang-format says, and clang-tidy
+# clean with the checks of .clang-tidy, over the compile commands of the default build
+# (the programs, tests and benchmark) and of the fuzz build (the fuzz targets), which it
 # configures itself.
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
-for tool in clang-format clang-tidy run-clang-tidy clang++; do
+for tool in shellcheck pyflakes3 clang-format clang-tidy run-clang-tidy clang++; do
   if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "FAIL: $tool is missing; install the Debian packages clang, clang-format and clang-tidy" >&2
+    echo "FAIL: $tool is missing; install the Debian packages shellcheck, pyflakes3, clang," \
+      "clang-format and clang-tidy (bash scripts/setup.sh test)" >&2
     exit 1
   fi
 done
+
+# The files git holds whose name ends in $1 or whose first line runs the interpreter $2.
+sources() {
+  { git ls-files "*$1"
+    # shellcheck disable=SC2016 # $0 is awk's
+    git ls-files -z | xargs -0 awk -v first="^#!.*[/ ]$2\$" \
+      'FNR == 1 && $0 ~ first { print FILENAME } { nextfile }'
+  } | sort -u
+}
+echo "=== shellcheck"
+mapfile -t shell_files < <(sources .sh '(ba)?sh')
+shellcheck "${shell_files[@]}"
+echo "=== pyflakes"
+mapfile -t python_files < <(sources .py 'python3?')
+pyflakes3 "${python_files[@]}"
 echo "=== clang-format"
 git ls-files '*.cpp' '*.hpp' | xargs clang-format --dry-run -Werror
 echo "=== clang-tidy"

@@ -21,10 +21,10 @@ runs=0
 
 # run PROGRAM INPUT TARGET [N]: the program on the sample files with the file INPUT typed
 # and its standard output in console.txt; with N, writes to TARGET fail from the Nth on.
-# The writes to TARGET are listed in trace.txt; the files of $written are removed first.
+# The writes to TARGET are listed in trace.txt; the files of written are removed first.
 run() {
   local program=$1 input=$2 target=$scratch/$3 when=${4:-}
-  rm -f console.txt $written
+  rm -f console.txt "${written[@]}"
   cp "$examples"/* .
   local inject=()
   [ -n "$when" ] && inject=(-e "inject=write:error=ENOSPC:when=$when+")
@@ -62,7 +62,7 @@ sessions=$(mktemp -d)
 trap 'rm -rf "$scratch" "$sessions"' EXIT
 for program in $($programs names); do
   $programs session "$program" >"$sessions/$program"
-  written=$($programs writes "$program")
+  mapfile -t written < <($programs writes "$program")
   for record in $($programs writes "$program" records); do
     sweep "$program" "$sessions/$program" "$record"
   done

@@ -5,7 +5,7 @@
 # runs its session of tests/programs.py on the installed sample files, and installed
 # (as root) man -k neural finds its six pages.
 set -u
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 repo=$PWD
 programs="python3 $PWD/tests/programs.py"
 dialogue_programs=$($programs names)
@@ -47,8 +47,8 @@ cd "$session" || exit 1
 for program in $dialogue_programs; do
   $programs session "$program" | "$bin/$program" >console.txt
   status=$?
-  [ $status -eq 0 ] && grep -qF "$($programs completes "$program")" console.txt &&
-    ! grep -q 'error in opening' console.txt ||
+  { [ $status -eq 0 ] && grep -qF "$($programs completes "$program")" console.txt &&
+    ! grep -q 'error in opening' console.txt; } ||
     fail "installed $program: status $status, $(tail -c 80 console.txt)"
 done
 # The record of backprop's session.

@@ -16,7 +16,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 # The files of a folder, hidden ones too, one a line.
-files_of() { (cd "$1" && ls -A | sort); }
+files_of() { find "$1" -mindepth 1 -maxdepth 1 -printf '%P\n' | sort; }
 
 # --- the sample run
 sample=$scratch/sample
@@ -36,7 +36,7 @@ for format in png svg; do
   option=; [ $format = svg ] && option=--svg
   names=$("$bin/backprop-plot" $option 2>"$scratch/stderr")
   status=$?
-  [ $status -eq 0 ] && [ ! -s "$scratch/stderr" ] || fail "$format: status $status, $(cat "$scratch/stderr")"
+  { [ $status -eq 0 ] && [ ! -s "$scratch/stderr" ]; } || fail "$format: status $status, $(cat "$scratch/stderr")"
   [ "$names" = "$(three $format)" ] || fail "$format: files named: $names"
 done
 CHECKED=$checked python3 - <<'PYTHON' || fail "the pictures are not what they should be"
@@ -129,7 +129,7 @@ head -n $((line + 5)) "$sample/backprop.out" >"$cut/backprop.out"
 cd "$cut" || exit 1
 names=$("$bin/backprop-plot" 2>"$scratch/stderr")
 status=$?
-[ $status -eq 0 ] && [ "$names" = backprop-error.png ] || fail "cut short: status $status, files $names"
+{ [ $status -eq 0 ] && [ "$names" = backprop-error.png ]; } || fail "cut short: status $status, files $names"
 [ "$(cat "$scratch/stderr")" = \
   "backprop-plot: backprop.out ends inside pass 100 at line $((line + 5)); drew passes 1 to 99" ] ||
   fail "cut short: $(cat "$scratch/stderr")"
@@ -152,7 +152,7 @@ for case in missing failing; do
       missing) expected="backprop-plot: gnuplot is not installed; install the Debian package gnuplot-nox" ;;
       failing) expected="gnuplot: no such terminal" ;;
     esac
-    [ $status -eq 1 ] && [ "$(head -n 1 "$scratch/stderr")" = "$expected" ] ||
+    { [ $status -eq 1 ] && [ "$(head -n 1 "$scratch/stderr")" = "$expected" ]; } ||
       fail "gnuplot $case $option: status $status, $(cat "$scratch/stderr")"
     [ "$(files_of "$folder")" = backprop.out ] || fail "gnuplot $case $option left $(files_of "$folder")"
     [ ! -s "$scratch/stdout" ] || fail "gnuplot $case $option printed $(cat "$scratch/stdout")"
@@ -192,6 +192,7 @@ for option in --data ""; do
   [ "$large" -lt $((small + 4096)) ] || fail "${option:---png}: $large KiB for the long run, $small for the sample"
 done
 mv backprop-error.tsv file-error.tsv
+# shellcheck disable=SC2002 # cat: standard input must be a pipe, not the file
 piped=$(cat backprop.out | peak "$bin/backprop-plot" --data -) || fail "peak size of the long run through a pipe"
 echo "peak resident size --data -: $((size / 1000000)) MB run through a pipe $piped KiB"
 [ "$piped" -lt $((small + 4096)) ] || fail "--data -: $piped KiB for the long run through a pipe"

@@ -20,11 +20,13 @@ case_dir=$root/tests/transcripts/$1/$2
 shift 2
 [ -x "$program" ] || { echo "$program is not built" >&2; exit 1; }
 [ -f "$case_dir/input" ] || { echo "$case_dir/input is missing" >&2; exit 1; }
+# shellcheck source=transcript_case.sh
 source "$root/tests/transcript_case.sh"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-run_case "$program" "$case_dir" "$scratch"
+run_status=0
+run_case "$program" "$case_dir" "$scratch" || run_status=$?
 
 cp "$scratch/.stdout" "$case_dir/stdout"
 if [ -s "$scratch/.stderr" ]; then cp "$scratch/.stderr" "$case_dir/stderr"; else rm -f "$case_dir/stderr"; fi

@@ -19,12 +19,13 @@
 set -u
 program=$1
 case_dir=$2
+# shellcheck source=transcript_case.sh
 source "$(dirname "$0")/transcript_case.sh"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-run_case "$program" "$case_dir" "$scratch"
-status=$run_status
+status=0
+run_case "$program" "$case_dir" "$scratch" || status=$?
 
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }

@@ -1,8 +1,10 @@
+# shellcheck shell=bash
 # Runs one transcript case, for run_transcript.sh and record_transcript.sh (sourced by
 # both): the program in the scratch folder given, which starts with the files named in
 # the case's from (NAME PATH a line, PATH from the repository's root) and then its
 # files/, with the case's args (one argument a line) and scripted standard input. Leaves
-# standard output and standard error in .stdout and .stderr there; sets run_status.
+# standard output and standard error in .stdout and .stderr there; its status is the
+# program's.
 transcript_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 run_case() {
@@ -15,7 +17,6 @@ run_case() {
   fi
   if [ -d "$case_dir/files" ]; then cp -R "$case_dir/files/." "$scratch/"; fi
   if [ -f "$case_dir/args" ]; then mapfile -t args <"$case_dir/args"; fi
-  run_status=0
   (cd "$scratch" && timeout 60 "$program" "${args[@]}" <"$case_dir/input" \
-    >"$scratch/.stdout" 2>"$scratch/.stderr") || run_status=$?
+    >"$scratch/.stdout" 2>"$scratch/.stderr")
 }
