@@ -5,16 +5,36 @@
 # check every line by hand before committing it.
 #
 #   bash tests/record_transcript.sh PROGRAM CASE [FILE...]
+#   bash tests/record_transcript.sh PROGRAM --all    every case of PROGRAM
+#   bash tests/record_transcript.sh --all            every case of every program
 #
 # The case folder tests/transcripts/PROGRAM/CASE/ must hold its input (and may hold args
-# and files/); the program is taken from build/bin/, or from $NEURODES_BIN.
+# and files/); the program is taken from build/bin/, or from $NEURODES_BIN. After a
+# deliberate change, --all records every case again, and git diff shows what changed.
 set -eu
 shopt -s nullglob
+root=$(cd "$(dirname "$0")/.." && pwd)
+if [ "${1:-}" = --all ] || [ "${2:-}" = --all ]; then
+  case $# in
+    1) set -- "$root"/tests/transcripts/*/*/input ;;
+    2) set -- "$root/tests/transcripts/$1"/*/input ;;
+    *) set -- ;;
+  esac
+  if [ $# -eq 0 ]; then
+    echo "usage: $0 [PROGRAM] --all" >&2
+    exit 2
+  fi
+  for input in "$@"; do
+    case_dir=$(dirname "$input")
+    bash "$0" "$(basename "$(dirname "$case_dir")")" "$(basename "$case_dir")" >/dev/null
+  done
+  echo "recorded $# cases; read git diff before committing them"
+  exit 0
+fi
 if [ $# -lt 2 ]; then
   echo "usage: $0 PROGRAM CASE [FILE...]" >&2
   exit 2
 fi
-root=$(cd "$(dirname "$0")/.." && pwd)
 program=${NEURODES_BIN:-$root/build/bin}/$1
 case_dir=$root/tests/transcripts/$1/$2
 shift 2

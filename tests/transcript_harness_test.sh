@@ -2,7 +2,8 @@
 # The transcript harness itself, on a stand-in program that echoes its arguments and
 # input: args reach the program one line an argument, a wrong status or file fails the
 # case, a file brought by from reaches the program and must be left unchanged, and a
-# recorded case passes and re-records to the same bytes.
+# recorded case passes and re-records to the same bytes, and --all records every case,
+# or every case of one program, again.
 set -u
 tests=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
@@ -67,4 +68,18 @@ diff -r "$work/first" "$recorded" >/dev/null || fail "re-recording changes the c
 cmp -s "$work/case/args" "$recorded/args" || fail "recording changes args"
 bash "$tests/run_transcript.sh" "$work/bin/echo_args" "$recorded" >/dev/null ||
   fail "a recorded case does not pass"
+
+other=$work/tree/tests/transcripts/echo_again/case
+mkdir -p "$(dirname "$other")"
+cp -R "$recorded" "$other"
+cp "$work/bin/echo_args" "$work/bin/echo_again"
+echo stale | tee "$recorded/stdout" >"$other/stdout"
+NEURODES_BIN=$work/bin bash "$work/tree/tests/record_transcript.sh" --all >/dev/null ||
+  fail "recording --all fails"
+{ diff -r "$work/first" "$recorded" && diff -r "$work/first" "$other"; } >/dev/null ||
+  fail "--all does not record every case again"
+echo stale | tee "$recorded/stdout" >"$other/stdout"
+NEURODES_BIN=$work/bin bash "$work/tree/tests/record_transcript.sh" echo_again --all >/dev/null
+{ diff -r "$work/first" "$other" && [ "$(cat "$recorded/stdout")" = stale ]; } >/dev/null ||
+  fail "PROGRAM --all does not record exactly that program's cases again"
 exit $failed
