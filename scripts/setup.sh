@@ -7,7 +7,7 @@
 # The lists below are the project's only list of what it needs; the README points here.
 set -eu
 missing=()
-# A command that may come from elsewhere than Debian's package, and the package.
+# need_command COMMAND PACKAGE: the command may come from elsewhere than the package.
 need_command() { command -v "$1" >/dev/null 2>&1 || missing+=("$2"); }
 need_package() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed' || missing+=("$1")

@@ -57,10 +57,10 @@ PASS_TOTAL = b"\n Total error this pass thru input file:"
 
 def records_problem(report):
     """Why backprop.out, written during training, is not whole records only, or None.
-    What an end in training can break is the end: from the pass total before the last
-    whole pass on, the lines are read one by one. Before that, each kind of line is
-    counted, which tells a line lost, doubled or of another kind (an overflow line)
-    anywhere in the file without reading it line by line."""
+    A run ended during training can break only the file's end: from the pass total
+    before the last whole pass on, the lines are read one by one. The whole file is
+    counted by kind of line instead, which tells a line lost, doubled or of another kind
+    (an overflow line) anywhere without reading every line."""
     if not report.startswith(b"\n Iteration # 1\n"):
         return "does not start with a record"
     last_pass = report.rfind(PASS_TOTAL)
