@@ -3,7 +3,7 @@
 # Debian's flags (scripts/package.sh) passes lintian -I --pedantic with no tag but those
 # its overrides justify, unpacked into a scratch root each program answers --version and
 # runs its session of tests/programs.py on the installed sample files, and installed
-# (as root) man -k neural finds its six pages.
+# (as root) man -k neural finds every page of man/.
 set -u
 cd "$(dirname "$0")/.." || exit 1
 repo=$PWD
@@ -62,7 +62,8 @@ if [ "$(id -u)" -eq 0 ] && command -v mandb >/dev/null; then
   if dpkg -i "$repo/$deb" >>"$repo/$log" 2>&1; then
     found=$(man -k neural)
     echo "$found"
-    for page in adaline.1 outstar.1 backprop.1 backprop-plot.1 neurodes-files.5 neurodes.7; do
+    for page in "$repo"/man/*.[0-9]; do
+      page=${page##*/}
       grep -q "^${page%.*} (${page##*.}) " <<<"$found" || fail "man -k neural does not list $page"
     done
     dpkg -r neurodes >>"$repo/$log" 2>&1 || fail "dpkg -r neurodes"
