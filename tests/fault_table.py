@@ -4,7 +4,8 @@ full or size-limited output, a pipe whose reader goes away, stop signals during
 backprop's training, input files missing, unreadable, folders or FIFOs and a backprop.out
 that cannot be made, the learning-error end.
 Each row checks the exit status (or the signal), the error line, and that backprop.out
-holds only whole records. The programs and their sessions are the rows of programs.py."""
+holds only whole records. The programs and their sessions are the rows of programs.py.
+The moments of the stop signals are drawn from FAULT_SEED, printed on every run."""
 import os
 import random
 import re
