@@ -336,7 +336,9 @@ def stop_signals():
             deadline = time.monotonic() + 10
             while not os.path.exists(run.path("backprop.out")) and time.monotonic() < deadline:
                 time.sleep(0.005)
-            time.sleep(rng.uniform(0.01, 0.3))
+            # Some 3 to 25 MB of record by then: many times the 64 KiB buffer of
+            # backprop.out, so the signal meets the training anywhere between two writes.
+            time.sleep(rng.uniform(0.01, 0.1))
             row = f"backprop, {signal.Signals(number).name} #{attempt + 1}"
             stop_by_signal(row, run, process, number)
             check(row, process.stderr.read() == b"", "wrote to the error stream")
