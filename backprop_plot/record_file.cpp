@@ -58,14 +58,12 @@ std::int16_t load_record(plot_state& state) {
     }
   }
   backprop_record& record = state.record;
-  errno = 0;
   read_record(file, record);
-  const int read_error = errno;
   if (file != stdin) std::fclose(file);
   switch (record.end) {
     case record_end::empty: std::fprintf(stderr, pm::empty_record, pm::name, name); return -1;
     case record_end::read_failed:
-      std::fprintf(stderr, pm::cannot_read, pm::name, name, std::strerror(read_error));
+      std::fprintf(stderr, pm::cannot_read, pm::name, name, std::strerror(record.read_error));
       return -1;
     case record_end::not_a_record:
       std::fprintf(stderr, pm::not_a_record, pm::name, name, record.line, record.expected);

@@ -4,8 +4,9 @@ output: a full file system, a file size limit, a read-only folder, a gnuplot tha
 half a picture and ends with status 0, standard output on /dev/full. Each row checks the
 status, the one line on the error stream, and that every file left under an output name
 is whole and of this record. Then pictures of an earlier record beside a record cut
-short, stop signals while gnuplot draws, and records from standard input, a pipe, a FIFO
-and a copy with CRLF line ends."""
+short, stop signals while gnuplot draws, a read error at every read of the record (with
+strace), and records from standard input, a pipe, a FIFO and a copy with CRLF line
+ends."""
 import os
 import resource
 import shutil
@@ -223,6 +224,48 @@ for stop in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
         fail(row, "gnuplot is still running")
     except (ProcessLookupError, FileNotFoundError, ValueError):
         pass
+
+# --- a read error at every read of the record, and other errors of read at the first, a
+# middle and the last: one line with the reason, status 1, the folder left as it was
+def read_errors():
+    if shutil.which("strace") is None:
+        fail("read errors", "strace is missing (Debian package strace)")
+        return
+    where = folder("read-errors")
+    for name in ("backprop-error.png", "backprop-weights.png", "backprop-responses.png"):
+        with open(os.path.join(where, name), "wb") as out:
+            out.write(WHOLE[name])
+    shutil.copy(RECORD, where)
+    record = os.path.realpath(os.path.join(where, "backprop.out"))
+    before = files_of(where)
+
+    def traced(*options):
+        run = subprocess.run(["strace", "-qq", "-o", os.path.join(scratch, "reads.txt"),
+                              "-P", record, "-e", "trace=read", *options, PLOT], cwd=where,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=60)
+        return run.returncode, run.stderr.decode(errors="replace")
+
+    status, errors = traced()
+    reads = sum(1 for line in open(os.path.join(scratch, "reads.txt")) if line.startswith("read("))
+    if status != 0 or reads < 3:
+        fail("read errors", f"the plain run: status {status}, {reads} reads, {errors!r}")
+        return
+    cases = [(n, "EIO", "Input/output error") for n in range(1, reads + 1)]
+    cases += [(n, errno_name, reason) for n in (1, reads // 2, reads)
+              for errno_name, reason in (("EINTR", "Interrupted system call"),
+                                         ("EAGAIN", "Resource temporarily unavailable"),
+                                         ("ENOMEM", "Cannot allocate memory"))]
+    for n, errno_name, reason in cases:
+        status, errors = traced("-e", f"inject=read:error={errno_name}:when={n}")
+        row = f"{errno_name} at read {n} of {reads}"
+        if (status, errors) != (1, f"backprop-plot: cannot read backprop.out: {reason}\n"):
+            fail(row, f"status {status}, error stream {errors!r}")
+        if files_of(where) != before:
+            fail(row, f"the folder changed: {sorted(files_of(where))}")
+    print(f"read errors: {len(cases)} injected, {reads} reads of the sample record")
+
+
+read_errors()
 
 # --- records from standard input, a pipe, a FIFO and a CRLF copy draw as the file does
 TABLES = {name: data for name, data in WHOLE.items() if name.endswith(".tsv")}
