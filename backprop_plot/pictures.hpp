@@ -31,8 +31,8 @@ const char* picture_file_name(picture_kind kind);
 std::string picture_title(const backprop_record& record, picture_kind kind);
 
 // The gnuplot script that prints the picture on gnuplot's standard output. The only
-// texts in it that come from the record are numbers and the characters of the pattern
-// names, quoted.
+// texts in it that come from the record are numbers, in datablocks, and the characters
+// of the pattern names, in single-quoted strings: gnuplot reads none of them as code.
 std::string picture_script(const backprop_record& record, picture_kind kind,
                            const picture_target& target);
 
