@@ -1,7 +1,7 @@
 // Running gnuplot. The script is sent and the picture taken at once, as each pipe is
 // ready: gnuplot may print before it has read the whole script, and either side would
 // otherwise wait for ever on a full pipe. Writes to a gnuplot that stopped reading fail
-// with EPIPE (SIGPIPE is ignored) and end the sending.
+// with EPIPE (SIGPIPE is ignored) and end the sending. Every wait ends at the deadline.
 #include "backprop_plot/gnuplot.hpp"
 
 #include <fcntl.h>
@@ -11,8 +11,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "backprop_plot/messages.hpp"
 #include "backprop_plot/stop_signals.hpp"
@@ -21,9 +23,18 @@ namespace pm = plot_messages;
 
 namespace {
 
-// Starts gnuplot reading from script and printing to printed; its process id, or -1
-// with errno set. It starts with the signal mask of before the signals were held, and is
-// watched from the start.
+using deadline_clock = std::chrono::steady_clock;
+
+// Milliseconds left before the deadline, 0 once it has passed.
+int milliseconds_left(deadline_clock::time_point deadline) {
+  const auto left =
+      std::chrono::ceil<std::chrono::milliseconds>(deadline - deadline_clock::now()).count();
+  return left > 0 ? static_cast<int>(left) : 0;
+}
+
+// Starts gnuplot reading from script and printing to printed; its process id, which is
+// also its process group's, or -1 with errno set. It starts with the signal mask of
+// before the signals were held, and is watched from the start.
 pid_t start_gnuplot(int script, int printed) {
   const held_stop_signals held;
   posix_spawn_file_actions_t actions;
@@ -33,7 +44,8 @@ pid_t start_gnuplot(int script, int printed) {
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   posix_spawnattr_setsigmask(&attributes, &held.previous());
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
   char program[] = "gnuplot";
   char* arguments[] = {program, nullptr};
   pid_t child = -1;
@@ -58,14 +70,15 @@ pid_t start_gnuplot(int script, int printed) {
 struct exchanged {
   std::size_t sent;  // bytes of the script that gnuplot took
   int read_error;    // errno of a failed read of what it printed, or 0
+  bool timed_out;    // the deadline passed first
 };
 
 // Sends script through script_end, closing it after, while taking what comes from
-// printed_end, to its end.
+// printed_end, to its end or the deadline.
 exchanged exchange(int script_end, int printed_end, const std::string& script,
-                   std::string& printed) {
+                   std::string& printed, deadline_clock::time_point deadline) {
   fcntl(script_end, F_SETFL, O_NONBLOCK);
-  exchanged result = {0, 0};
+  exchanged result = {0, 0, false};
   bool sending = true;
   char buffer[65536];
   for (;;) {
@@ -74,8 +87,14 @@ exchanged exchange(int script_end, int printed_end, const std::string& script,
       sending = false;
     }
     pollfd ends[2] = {{printed_end, POLLIN, 0}, {sending ? script_end : -1, POLLOUT, 0}};
-    if (poll(ends, 2, -1) < 0) {
-      if (errno == EINTR) continue;
+    const int left = milliseconds_left(deadline);
+    if (left == 0) {
+      result.timed_out = true;
+      break;
+    }
+    const int ready = poll(ends, 2, left);
+    if (ready == 0 || (ready < 0 && errno == EINTR)) continue;
+    if (ready < 0) {
       result.read_error = errno;
       break;
     }
@@ -103,20 +122,35 @@ exchanged exchange(int script_end, int printed_end, const std::string& script,
   return result;
 }
 
-// gnuplot's status, once it has ended.
-int wait_for(pid_t child) {
+// gnuplot's status once it has ended, or nothing when the deadline passed first; then
+// its whole process group is killed and it is waited for.
+std::optional<int> wait_for(pid_t child, deadline_clock::time_point deadline, bool timed_out) {
   int status = 0;
-  while (waitpid(child, &status, 0) == -1 && errno == EINTR) {
+  while (!timed_out) {
+    const pid_t ended = waitpid(child, &status, WNOHANG);
+    if (ended == child || (ended == -1 && errno != EINTR)) break;
+    const int left = milliseconds_left(deadline);
+    timed_out = left == 0;
+    // gnuplot ends as soon as it has printed the picture: a short look again will do.
+    if (!timed_out) poll(nullptr, 0, left < 10 ? left : 10);
+  }
+  if (timed_out) {
+    kill(-child, SIGKILL);
+    while (waitpid(child, &status, 0) == -1 && errno == EINTR) {
+    }
   }
   const held_stop_signals held;
   forget_child();
+  if (timed_out) return std::nullopt;
   return status;
 }
 
 }  // namespace
 
-std::int16_t run_gnuplot(const char* drawing, const std::string& script, std::string& printed) {
+std::int16_t run_gnuplot(const char* drawing, const std::string& script, int seconds,
+                         std::string& printed) {
   printed.clear();
+  const deadline_clock::time_point deadline = deadline_clock::now() + std::chrono::seconds(seconds);
   int script_ends[2] = {-1, -1};
   int printed_ends[2] = {-1, -1};
   if (pipe2(script_ends, O_CLOEXEC) != 0 || pipe2(printed_ends, O_CLOEXEC) != 0) {
@@ -138,9 +172,14 @@ std::int16_t run_gnuplot(const char* drawing, const std::string& script, std::st
       std::fprintf(stderr, pm::cannot_start, pm::name, std::strerror(start_error));
     return -1;
   }
-  const exchanged result = exchange(script_ends[1], printed_ends[0], script, printed);
+  const exchanged result = exchange(script_ends[1], printed_ends[0], script, printed, deadline);
   close(printed_ends[0]);
-  const int status = wait_for(child);
+  const std::optional<int> ended = wait_for(child, deadline, result.timed_out);
+  if (!ended) {
+    std::fprintf(stderr, pm::gnuplot_unfinished, pm::name, drawing, seconds);
+    return -1;
+  }
+  const int status = *ended;
   if (WIFSIGNALED(status)) {
     std::fprintf(stderr, pm::gnuplot_killed, pm::name, drawing, WTERMSIG(status));
     return -1;

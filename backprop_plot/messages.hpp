@@ -103,6 +103,8 @@ inline constexpr char cannot_read_gnuplot[] = "%s: %s: cannot read what gnuplot 
 inline constexpr char gnuplot_failed[] = "%s: %s: gnuplot ended with exit status %d\n";
 inline constexpr char script_unread[] = "%s: %s: gnuplot ended before reading its whole script\n";
 inline constexpr char gnuplot_killed[] = "%s: %s: gnuplot was ended by signal %d\n";
+inline constexpr char gnuplot_unfinished[] =
+    "%s: %s: gnuplot did not finish within %d seconds; ended it\n";
 inline constexpr char png_cut_short[] = "gnuplot gave a PNG picture without its end (IEND)";
 inline constexpr char svg_cut_short[] = "gnuplot gave an SVG picture without its end (</svg>)";
 inline constexpr char terminal_picture[] = "the error curve";

@@ -37,17 +37,19 @@ std::string table_of(const backprop_record& record, picture_kind kind) {
   return {};
 }
 
-std::int16_t stage_picture(std::vector<staged_file>& staged, const backprop_record& record,
-                           picture_kind kind, output_kind format) {
+std::int16_t stage_picture(std::vector<staged_file>& staged, const plot_state& state,
+                           picture_kind kind) {
+  const output_kind format = state.output;
   const std::string name = file_name(kind, format);
   std::string bytes;
-  if (run_gnuplot(name.c_str(), picture_script(record, kind, {format, 0, 0}), bytes) != 0)
+  if (run_gnuplot(name.c_str(), picture_script(state.record, kind, {format, 0, 0}),
+                  state.gnuplot_seconds, bytes) != 0)
     return -1;
   if (const char* fault = picture_fault(bytes, format)) {
     std::fprintf(stderr, pm::file_failed, pm::name, name.c_str(), fault);
     return -1;
   }
-  if (format == output_kind::svg) set_svg_title(bytes, picture_title(record, kind));
+  if (format == output_kind::svg) set_svg_title(bytes, picture_title(state.record, kind));
   return stage_file(staged, name.c_str(), bytes);
 }
 
@@ -59,7 +61,7 @@ std::int16_t make_files(plot_state& state) {
     const std::int16_t status =
         state.output == output_kind::data
             ? stage_file(staged, file_name(kind, state.output).c_str(), table_of(record, kind))
-            : stage_picture(staged, record, kind, state.output);
+            : stage_picture(staged, state, kind);
     if (status != 0) {
       discard_files(staged);
       return -1;
@@ -95,12 +97,13 @@ void terminal_size(int& columns, int& lines) {
 }
 
 // The whole text is made before any of it is written: a failure prints nothing.
-std::int16_t draw_in_terminal(const backprop_record& record) {
+std::int16_t draw_in_terminal(const plot_state& state) {
+  const backprop_record& record = state.record;
   picture_target target = {output_kind::terminal, 0, 0};
   terminal_size(target.columns, target.lines);
   std::string curve;
   if (run_gnuplot(pm::terminal_picture, picture_script(record, picture_kind::error, target),
-                  curve) != 0)
+                  state.gnuplot_seconds, curve) != 0)
     return -1;
   std::string text;
   for (const char c : curve)
@@ -114,6 +117,6 @@ std::int16_t draw_in_terminal(const backprop_record& record) {
 }  // namespace
 
 std::int16_t make_outputs(plot_state& state) {
-  if (state.output == output_kind::terminal) return draw_in_terminal(state.record);
+  if (state.output == output_kind::terminal) return draw_in_terminal(state);
   return make_files(state);
 }

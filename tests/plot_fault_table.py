@@ -189,13 +189,15 @@ if any(left.get(name) != WHOLE[name] for name in WHOLE if name.endswith(".svg"))
     fail("earlier pictures", "the SVG pictures, another kind, were changed")
 
 # --- a stop signal while gnuplot draws the second picture: the first, whole under its
-# temporary name, is removed, gnuplot is ended, and the program ends by the signal
-SLOW = stand_in("slow", f'if [ -e "$0.drew" ]; then echo $$ >"$0.pid"; exec sleep 60; fi\n'
+# temporary name, is removed, gnuplot is ended with the child it started, and the
+# program ends by the signal
+SLOW = stand_in("slow", 'if [ -e "$0.drew" ]; then\n'
+                '  sleep 60 & echo $! >"$0.child"; echo $$ >"$0.pid"; exec sleep 60\nfi\n'
                 f'touch "$0.drew"\nexec {GNUPLOT}\n')
 slow_folder = SLOW.split(":")[0]
 for stop in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
     row = f"{stop.name} while drawing"
-    for mark in ("gnuplot.drew", "gnuplot.pid"):
+    for mark in ("gnuplot.drew", "gnuplot.pid", "gnuplot.child"):
         if os.path.exists(os.path.join(slow_folder, mark)):
             os.remove(os.path.join(slow_folder, mark))
     where = folder("signal-" + stop.name)
@@ -219,11 +221,13 @@ for stop in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
         fail(row, "the first picture was not waiting under a temporary name")
     if os.listdir(where):
         fail(row, f"left {os.listdir(where)}")
-    try:
-        os.kill(int(open(pid_file).read()), 0)
-        fail(row, "gnuplot is still running")
-    except (ProcessLookupError, FileNotFoundError, ValueError):
-        pass
+    for mark, what in (("gnuplot.pid", "gnuplot"), ("gnuplot.child", "gnuplot's child")):
+        try:
+            pid = open(os.path.join(slow_folder, mark)).read().strip()
+            if open(f"/proc/{pid}/stat").read().rsplit(")", 1)[1].split()[0] != "Z":
+                fail(row, f"{what} is still running")
+        except (FileNotFoundError, ValueError):
+            pass
 
 # --- a read error at every read of the record, and other errors of read at the first, a
 # middle and the last: one line with the reason, status 1, the folder left as it was

@@ -1,0 +1,72 @@
+// gnuplot that never finishes: a stand-in on PATH that starts a child and hangs. At the
+// time limit its whole process group is ended, one line says so, and no file is left.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "backprop_plot/outputs.hpp"
+#include "backprop_plot/record_file.hpp"
+#include "backprop_plot/state.hpp"
+#include "test_support.hpp"
+
+namespace {
+
+// Whether the process has ended: gone, or a zombie not yet reaped by its new parent.
+bool process_ended(const std::string& pid_file) {
+  std::ifstream in(pid_file);
+  std::string pid;
+  if (!(in >> pid)) return false;
+  std::ifstream stat("/proc/" + pid + "/stat");
+  std::string field;
+  std::string name;
+  std::string state;
+  return !(stat >> field >> name >> state) || state == "Z";
+}
+
+TEST(GnuplotTimeLimit, EndsAHangingGnuplotAndWhatItStarted) {
+  const scratch_folder folder;
+  const std::string here = std::filesystem::current_path();
+  std::filesystem::create_directory("stand-in");
+  scratch_folder::write_file("stand-in/gnuplot",
+                             "#!/bin/sh\n"
+                             "sleep 300 &\n"
+                             "echo $! >\"" + here + "/child.pid\"\n"
+                             "echo $$ >\"" + here + "/gnuplot.pid\"\n"
+                             "exec sleep 300\n");
+  chmod("stand-in/gnuplot", 0755);
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", (here + "/stand-in:" + path).c_str(), 1);
+  std::signal(SIGPIPE, SIG_IGN);
+
+  static plot_state state{};
+  state.output = output_kind::png;
+  state.record_name = NEURODES_SOURCE_DIR "/tests/plot/three-patterns-seed-1.out";
+  state.gnuplot_seconds = 2;
+  ASSERT_EQ(0, load_record(state));
+  testing::internal::CaptureStderr();
+  const std::int16_t made = make_outputs(state);
+  const std::string errors = testing::internal::GetCapturedStderr();
+  setenv("PATH", path.c_str(), 1);
+
+  EXPECT_EQ(-1, made);
+  EXPECT_EQ(
+      "backprop-plot: backprop-error.png: gnuplot did not finish within 2 seconds; ended it\n",
+      errors);
+  EXPECT_TRUE(process_ended("gnuplot.pid"));
+  EXPECT_TRUE(process_ended("child.pid"));
+  // Nothing but the stand-in and the two process ids.
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    const std::string name = entry.path().filename();
+    EXPECT_TRUE(name == "stand-in" || name == "gnuplot.pid" || name == "child.pid") << name;
+    ++files;
+  }
+  EXPECT_EQ(3, files);
+}
+
+}  // namespace
