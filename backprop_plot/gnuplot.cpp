@@ -75,8 +75,8 @@ struct exchanged {
 
 // Sends script through script_end, closing it after, while taking what comes from
 // printed_end, to its end or the deadline.
-exchanged exchange(int script_end, int printed_end, const std::string& script,
-                   std::string& printed, deadline_clock::time_point deadline) {
+exchanged exchange(int script_end, int printed_end, const std::string& script, std::string& printed,
+                   deadline_clock::time_point deadline) {
   fcntl(script_end, F_SETFL, O_NONBLOCK);
   exchanged result = {0, 0, false};
   bool sending = true;

@@ -32,11 +32,12 @@ TEST(GnuplotTimeLimit, EndsAHangingGnuplotAndWhatItStarted) {
   const scratch_folder folder;
   const std::string here = std::filesystem::current_path();
   std::filesystem::create_directory("stand-in");
+  // It runs in the working folder, where it leaves its own and its child's process ids.
   scratch_folder::write_file("stand-in/gnuplot",
                              "#!/bin/sh\n"
                              "sleep 300 &\n"
-                             "echo $! >\"" + here + "/child.pid\"\n"
-                             "echo $$ >\"" + here + "/gnuplot.pid\"\n"
+                             "echo $! >child.pid\n"
+                             "echo $$ >gnuplot.pid\n"
                              "exec sleep 300\n");
   chmod("stand-in/gnuplot", 0755);
   const std::string path = std::getenv("PATH");
