@@ -93,7 +93,6 @@ inline constexpr char svg[] = ".svg";
 inline constexpr char table[] = ".tsv";
 inline constexpr char written[] = "%s\n";
 inline constexpr char file_failed[] = "%s: %s: %s\n";
-inline constexpr char standard_output[] = "standard output";
 
 // gnuplot, and what it printed
 inline constexpr char gnuplot_missing[] =

@@ -32,7 +32,8 @@ std::FILE* open_record(const char* name, const char*& reason) {
   if (stat(name, &status) != 0 || !S_ISFIFO(status.st_mode)) {
     std::FILE* file = open_input_file(name, reason);
     // What is neither a regular file nor a FIFO, told in this program's words.
-    if (file == nullptr && reason == common_messages::not_regular_file) reason = pm::not_regular;
+    if (file == nullptr && std::strcmp(reason, common_messages::not_regular_file) == 0)
+      reason = pm::not_regular;
     return file;
   }
   // A FIFO is opened as a reader of a pipe is: it waits for the writer.
