@@ -14,10 +14,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 
 #include "backprop_plot/messages.hpp"
 #include "backprop_plot/stop_signals.hpp"
+#include "backprop_plot/text.hpp"
 
 namespace pm = plot_messages;
 
@@ -32,10 +32,10 @@ int milliseconds_left(deadline_clock::time_point deadline) {
   return left > 0 ? static_cast<int>(left) : 0;
 }
 
-// Starts gnuplot reading from script and printing to printed; its process id, which is
-// also its process group's, or -1 with errno set. It starts with the signal mask of
-// before the signals were held, and is watched from the start.
-pid_t start_gnuplot(int script, int printed) {
+// Starts gnuplot reading from script and printing to printed, its process id, which is
+// also its process group's, into child. It starts with the signal mask of before the
+// signals were held, and is watched from the start.
+outcome start_gnuplot(int script, int printed, pid_t& child) {
   const held_stop_signals held;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -48,7 +48,6 @@ pid_t start_gnuplot(int script, int printed) {
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
   char program[] = "gnuplot";
   char* arguments[] = {program, nullptr};
-  pid_t child = -1;
 #ifdef __EMSCRIPTEN__
   // A web page starts no process: there is no gnuplot.
   static_cast<void>(arguments);
@@ -58,12 +57,10 @@ pid_t start_gnuplot(int script, int printed) {
 #endif
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) {
-    errno = error;
-    return -1;
-  }
+  if (error == ENOENT) return outcome::failed(pm::gnuplot_missing);
+  if (error != 0) return outcome::failed(formatted(pm::cannot_start, std::strerror(error)));
   watch_child(child);
-  return child;
+  return outcome::done();
 }
 
 // How the exchange with gnuplot went.
@@ -122,10 +119,11 @@ exchanged exchange(int script_end, int printed_end, const std::string& script, s
   return result;
 }
 
-// gnuplot's status once it has ended, or nothing when the deadline passed first; then
-// its whole process group is killed and it is waited for.
-std::optional<int> wait_for(pid_t child, deadline_clock::time_point deadline, bool timed_out) {
-  int status = 0;
+// gnuplot's status once it has ended into status; failed when the deadline (seconds
+// after the start) passed first, after its whole process group was killed and it was
+// waited for.
+outcome wait_for(pid_t child, deadline_clock::time_point deadline, bool timed_out,
+                 const char* drawing, int seconds, int& status) {
   while (!timed_out) {
     const pid_t ended = waitpid(child, &status, WNOHANG);
     if (ended == child || (ended == -1 && errno != EINTR)) break;
@@ -141,61 +139,45 @@ std::optional<int> wait_for(pid_t child, deadline_clock::time_point deadline, bo
   }
   const held_stop_signals held;
   forget_child();
-  if (timed_out) return std::nullopt;
-  return status;
+  if (timed_out) return outcome::failed(formatted(pm::gnuplot_unfinished, drawing, seconds));
+  return outcome::done();
 }
 
 }  // namespace
 
-std::int16_t run_gnuplot(const char* drawing, const std::string& script, int seconds,
-                         std::string& printed) {
+outcome run_gnuplot(const char* drawing, const std::string& script, int seconds,
+                    std::string& printed) {
   printed.clear();
   const deadline_clock::time_point deadline = deadline_clock::now() + std::chrono::seconds(seconds);
   int script_ends[2] = {-1, -1};
   int printed_ends[2] = {-1, -1};
   if (pipe2(script_ends, O_CLOEXEC) != 0 || pipe2(printed_ends, O_CLOEXEC) != 0) {
-    std::fprintf(stderr, pm::cannot_start, pm::name, std::strerror(errno));
+    const outcome failure = outcome::failed(formatted(pm::cannot_start, std::strerror(errno)));
     for (const int fd : {script_ends[0], script_ends[1], printed_ends[0], printed_ends[1]})
       if (fd != -1) close(fd);
-    return -1;
+    return failure;
   }
-  const pid_t child = start_gnuplot(script_ends[0], printed_ends[1]);
-  const int start_error = errno;
+  pid_t child = -1;
+  const outcome started = start_gnuplot(script_ends[0], printed_ends[1], child);
   close(script_ends[0]);
   close(printed_ends[1]);
-  if (child == -1) {
+  if (!started.ok()) {
     close(script_ends[1]);
     close(printed_ends[0]);
-    if (start_error == ENOENT)
-      std::fprintf(stderr, pm::gnuplot_missing, pm::name);
-    else
-      std::fprintf(stderr, pm::cannot_start, pm::name, std::strerror(start_error));
-    return -1;
+    return started;
   }
   const exchanged result = exchange(script_ends[1], printed_ends[0], script, printed, deadline);
   close(printed_ends[0]);
-  const std::optional<int> ended = wait_for(child, deadline, result.timed_out);
-  if (!ended) {
-    std::fprintf(stderr, pm::gnuplot_unfinished, pm::name, drawing, seconds);
-    return -1;
-  }
-  const int status = *ended;
-  if (WIFSIGNALED(status)) {
-    std::fprintf(stderr, pm::gnuplot_killed, pm::name, drawing, WTERMSIG(status));
-    return -1;
-  }
-  if (WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, pm::gnuplot_failed, pm::name, drawing, WEXITSTATUS(status));
-    return -1;
-  }
-  if (result.read_error != 0) {
-    std::fprintf(stderr, pm::cannot_read_gnuplot, pm::name, drawing,
-                 std::strerror(result.read_error));
-    return -1;
-  }
-  if (result.sent != script.size()) {
-    std::fprintf(stderr, pm::script_unread, pm::name, drawing);
-    return -1;
-  }
-  return 0;
+  int status = 0;
+  const outcome ended = wait_for(child, deadline, result.timed_out, drawing, seconds, status);
+  if (!ended.ok()) return ended;
+  if (WIFSIGNALED(status))
+    return outcome::failed(formatted(pm::gnuplot_killed, drawing, WTERMSIG(status)));
+  if (WEXITSTATUS(status) != 0)
+    return outcome::failed(formatted(pm::gnuplot_failed, drawing, WEXITSTATUS(status)));
+  if (result.read_error != 0)
+    return outcome::failed(
+        formatted(pm::cannot_read_gnuplot, drawing, std::strerror(result.read_error)));
+  if (result.sent != script.size()) return outcome::failed(formatted(pm::script_unread, drawing));
+  return outcome::done();
 }

@@ -5,12 +5,13 @@
 // process it started included.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-// Runs gnuplot on script, with what it prints into printed; 0 when gnuplot read the
-// whole script and ended with status 0 within seconds, else -1 after one line on
-// standard error, "backprop-plot: DRAWING: REASON" (or, when gnuplot is not installed,
-// the package to install). When the time is up, gnuplot's process group is killed.
-std::int16_t run_gnuplot(const char* drawing, const std::string& script, int seconds,
-                         std::string& printed);
+#include "backprop_plot/outcome.hpp"
+
+// Runs gnuplot on script, with what it prints into printed; done when gnuplot read the
+// whole script and ended with status 0 within seconds, else failed with "DRAWING: REASON"
+// (or, when gnuplot is not installed, the package to install). When the time is up,
+// gnuplot's process group is killed.
+outcome run_gnuplot(const char* drawing, const std::string& script, int seconds,
+                    std::string& printed);

@@ -310,14 +310,14 @@ std::string picture_script(const backprop_record& record, picture_kind kind,
   return {};
 }
 
-const char* picture_fault(const std::string& bytes, output_kind format) {
+outcome check_picture(const std::string& name, const std::string& bytes, output_kind format) {
   if (format == output_kind::svg) {
     const std::size_t end = bytes.find_last_not_of(" \t\r\n");
     constexpr std::string_view closing = "</svg>";
     if (end == std::string::npos || end + 1 < closing.size() ||
         bytes.compare(end + 1 - closing.size(), closing.size(), closing) != 0)
-      return pm::svg_cut_short;
-    return nullptr;
+      return outcome::failed(formatted(pm::file_failed, name.c_str(), pm::svg_cut_short));
+    return outcome::done();
   }
   // A PNG picture starts with its signature and ends with the IEND chunk: no data, its
   // type and its CRC.
@@ -325,8 +325,8 @@ const char* picture_fault(const std::string& bytes, output_kind format) {
   constexpr std::string_view iend("\0\0\0\0IEND\xae\x42\x60\x82", 12);
   if (bytes.size() < signature.size() + iend.size() || bytes.compare(0, 8, signature) != 0 ||
       bytes.compare(bytes.size() - iend.size(), iend.size(), iend) != 0)
-    return pm::png_cut_short;
-  return nullptr;
+    return outcome::failed(formatted(pm::file_failed, name.c_str(), pm::png_cut_short));
+  return outcome::done();
 }
 
 void set_svg_title(std::string& svg, const std::string& title) {

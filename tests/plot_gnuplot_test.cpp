@@ -48,16 +48,11 @@ TEST(GnuplotTimeLimit, EndsAHangingGnuplotAndWhatItStarted) {
   state.output = output_kind::png;
   state.record_name = NEURODES_SOURCE_DIR "/tests/plot/three-patterns-seed-1.out";
   state.gnuplot_seconds = 2;
-  ASSERT_EQ(0, load_record(state));
-  testing::internal::CaptureStderr();
-  const std::int16_t made = make_outputs(state);
-  const std::string errors = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(load_record(state.record_name, state.record).ok());
+  const outcome made = make_outputs(state);
   setenv("PATH", path.c_str(), 1);
 
-  EXPECT_EQ(-1, made);
-  EXPECT_EQ(
-      "backprop-plot: backprop-error.png: gnuplot did not finish within 2 seconds; ended it\n",
-      errors);
+  EXPECT_EQ("backprop-error.png: gnuplot did not finish within 2 seconds; ended it", made.why());
   EXPECT_TRUE(process_ended("gnuplot.pid"));
   EXPECT_TRUE(process_ended("child.pid"));
   // Nothing but the stand-in and the two process ids.
