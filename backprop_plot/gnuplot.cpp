@@ -152,13 +152,13 @@ outcome run_gnuplot(const char* drawing, const std::string& script, int seconds,
   int script_ends[2] = {-1, -1};
   int printed_ends[2] = {-1, -1};
   if (pipe2(script_ends, O_CLOEXEC) != 0 || pipe2(printed_ends, O_CLOEXEC) != 0) {
-    const outcome failure = outcome::failed(formatted(pm::cannot_start, std::strerror(errno)));
+    outcome failure = outcome::failed(formatted(pm::cannot_start, std::strerror(errno)));
     for (const int fd : {script_ends[0], script_ends[1], printed_ends[0], printed_ends[1]})
       if (fd != -1) close(fd);
     return failure;
   }
   pid_t child = -1;
-  const outcome started = start_gnuplot(script_ends[0], printed_ends[1], child);
+  outcome started = start_gnuplot(script_ends[0], printed_ends[1], child);
   close(script_ends[0]);
   close(printed_ends[1]);
   if (!started.ok()) {
@@ -169,7 +169,7 @@ outcome run_gnuplot(const char* drawing, const std::string& script, int seconds,
   const exchanged result = exchange(script_ends[1], printed_ends[0], script, printed, deadline);
   close(printed_ends[0]);
   int status = 0;
-  const outcome ended = wait_for(child, deadline, result.timed_out, drawing, seconds, status);
+  outcome ended = wait_for(child, deadline, result.timed_out, drawing, seconds, status);
   if (!ended.ok()) return ended;
   if (WIFSIGNALED(status))
     return outcome::failed(formatted(pm::gnuplot_killed, drawing, WTERMSIG(status)));

@@ -42,11 +42,10 @@ outcome stage_picture(std::vector<staged_file>& staged, const plot_state& state,
   const output_kind format = state.output;
   const std::string name = file_name(kind, format);
   std::string bytes;
-  const outcome drawn =
-      run_gnuplot(name.c_str(), picture_script(state.record, kind, {format, 0, 0}),
-                  state.gnuplot_seconds, bytes);
+  outcome drawn = run_gnuplot(name.c_str(), picture_script(state.record, kind, {format, 0, 0}),
+                              state.gnuplot_seconds, bytes);
   if (!drawn.ok()) return drawn;
-  const outcome whole = check_picture(name, bytes, format);
+  outcome whole = check_picture(name, bytes, format);
   if (!whole.ok()) return whole;
   if (format == output_kind::svg) set_svg_title(bytes, picture_title(state.record, kind));
   return stage_file(staged, name, bytes);
@@ -57,21 +56,20 @@ outcome make_files(plot_state& state) {
   std::vector<staged_file> staged;
   for (const picture_kind kind : picture_kinds) {
     if (!record_holds(record, kind)) continue;
-    const outcome made =
-        state.output == output_kind::data
-            ? stage_file(staged, file_name(kind, state.output), table_of(record, kind))
-            : stage_picture(staged, state, kind);
+    outcome made = state.output == output_kind::data
+                       ? stage_file(staged, file_name(kind, state.output), table_of(record, kind))
+                       : stage_picture(staged, state, kind);
     if (!made.ok()) {
       discard_files(staged);
       return made;
     }
   }
-  const outcome committed = commit_files(staged);
+  outcome committed = commit_files(staged);
   if (!committed.ok()) return committed;
   // No file of the kind is left beside these that shows an earlier record.
   for (const picture_kind kind : picture_kinds) {
     if (record_holds(record, kind)) continue;
-    const outcome removed = remove_stale_file(file_name(kind, state.output), state.removed);
+    outcome removed = remove_stale_file(file_name(kind, state.output), state.removed);
     if (!removed.ok()) return removed;
   }
   return outcome::done();
@@ -100,7 +98,7 @@ outcome draw_in_terminal(const plot_state& state) {
   picture_target target = {output_kind::terminal, 0, 0};
   terminal_size(target.columns, target.lines);
   std::string curve;
-  const outcome drawn =
+  outcome drawn =
       run_gnuplot(pm::terminal_picture, picture_script(record, picture_kind::error, target),
                   state.gnuplot_seconds, curve);
   if (!drawn.ok()) return drawn;

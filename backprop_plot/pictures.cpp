@@ -45,7 +45,7 @@ std::string gnuplot_string(const std::string& text) {
   std::string quoted = "'";
   for (const char c : text) {
     if (c == '\n')
-      quoted += "'.\"\\n\".'";
+      quoted += R"('."\n".')";
     else if (c == '\'')
       quoted += "''";
     else

@@ -53,7 +53,7 @@ outcome open_record(const char* name, std::FILE*& file) {
 outcome load_record(const char* name, backprop_record& record) {
   std::FILE* file = stdin;
   if (!is_standard_input(name)) {
-    const outcome opened = open_record(name, file);
+    outcome opened = open_record(name, file);
     if (!opened.ok()) return opened;
   }
   read_record(file, record);

@@ -40,7 +40,8 @@ TEST(GnuplotTimeLimit, EndsAHangingGnuplotAndWhatItStarted) {
                              "echo $$ >gnuplot.pid\n"
                              "exec sleep 300\n");
   chmod("stand-in/gnuplot", 0755);
-  const std::string path = std::getenv("PATH");
+  const char* const given_path = std::getenv("PATH");
+  const std::string path = given_path != nullptr ? given_path : "/usr/bin:/bin";
   setenv("PATH", (here + "/stand-in:" + path).c_str(), 1);
   std::signal(SIGPIPE, SIG_IGN);
 

@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -226,9 +226,7 @@ ssize_t read_with_one_error(void* cookie, char* buffer, size_t size) {
     errno = EIO;
     return -1;
   }
-  const size_t length = std::strlen(piece) < size ? std::strlen(piece) : size;
-  std::memcpy(buffer, piece, length);
-  return static_cast<ssize_t>(length);
+  return static_cast<ssize_t>(std::string_view(piece).copy(buffer, size));
 }
 
 TEST(ReadError, EndsTheInputForGood) {
