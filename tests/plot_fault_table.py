@@ -221,12 +221,17 @@ for stop in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
         fail(row, "the first picture was not waiting under a temporary name")
     if os.listdir(where):
         fail(row, f"left {os.listdir(where)}")
+    # A killed process ends a moment after the kill: each is given up to 5 seconds.
     for mark, what in (("gnuplot.pid", "gnuplot"), ("gnuplot.child", "gnuplot's child")):
         try:
             pid = open(os.path.join(slow_folder, mark)).read().strip()
-            if open(f"/proc/{pid}/stat").read().rsplit(")", 1)[1].split()[0] != "Z":
-                fail(row, f"{what} is still running")
-        except (FileNotFoundError, ValueError):
+            deadline = time.monotonic() + 5
+            while open(f"/proc/{pid}/stat").read().rsplit(")", 1)[1].split()[0] != "Z":
+                if time.monotonic() > deadline:
+                    fail(row, f"{what} is still running")
+                    break
+                time.sleep(0.01)
+        except (FileNotFoundError, ProcessLookupError, ValueError):
             pass
 
 # --- a read error at every read of the record, and other errors of read at the first, a

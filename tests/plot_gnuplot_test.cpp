@@ -2,6 +2,7 @@
 // time limit its whole process group is ended, one line says so, and no file is left.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -17,15 +18,20 @@
 namespace {
 
 // Whether the process has ended: gone, or a zombie not yet reaped by its new parent.
+// A killed process ends a moment after the kill: it is given up to 5 seconds.
 bool process_ended(const std::string& pid_file) {
   std::ifstream in(pid_file);
   std::string pid;
   if (!(in >> pid)) return false;
-  std::ifstream stat("/proc/" + pid + "/stat");
-  std::string field;
-  std::string name;
-  std::string state;
-  return !(stat >> field >> name >> state) || state == "Z";
+  for (int tries = 0; tries < 500; ++tries) {
+    std::ifstream stat("/proc/" + pid + "/stat");
+    std::string field;
+    std::string name;
+    std::string state;
+    if (!(stat >> field >> name >> state) || state == "Z") return true;
+    usleep(10000);
+  }
+  return false;
 }
 
 TEST(GnuplotTimeLimit, EndsAHangingGnuplotAndWhatItStarted) {
