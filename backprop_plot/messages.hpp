@@ -46,7 +46,8 @@ inline constexpr char standard_input_operand[] = "-";
 // A failure: the program's name and why.
 inline constexpr char failure_line[] = "%s: %s\n";
 
-// The record; each "why" but not_regular, a reason.
+// The record. cannot_open, cannot_read, empty_record and not_a_record are a failure's
+// why; not_regular is a reason for cannot_open, the expected_ texts fill not_a_record.
 inline constexpr char standard_input[] = "standard input";
 inline constexpr char cannot_open[] = "cannot open %s: %s";
 inline constexpr char not_regular[] = "neither a regular file nor a pipe";
