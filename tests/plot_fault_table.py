@@ -248,10 +248,14 @@ def read_errors():
     record = os.path.realpath(os.path.join(where, "backprop.out"))
     before = files_of(where)
 
+    # LeakSanitizer cannot run under strace; the sanitizer build still checks all else.
+    env = dict(os.environ, ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0")
+
     def traced(*options):
         run = subprocess.run(["strace", "-qq", "-o", os.path.join(scratch, "reads.txt"),
                               "-P", record, "-e", "trace=read", *options, PLOT], cwd=where,
-                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=60)
+                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env,
+                             timeout=60)
         return run.returncode, run.stderr.decode(errors="replace")
 
     status, errors = traced()

@@ -18,6 +18,8 @@ if shutil.which("strace") is None or shutil.which("gnuplot") is None:
 numbers = open(os.path.join(examples, "alphabet")).read().split()[4:]
 GRIDS = [numbers[43 * p:43 * p + 35] for p in range(10)]  # each pattern: 35 inputs, 8 outputs
 CODES = list(range(32, 127))
+# LeakSanitizer cannot run under strace; the sanitizer build still checks all else.
+TRACED_ENV = dict(os.environ, ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0")
 scratch = tempfile.mkdtemp()
 failures = []
 
@@ -54,7 +56,7 @@ for first in range(0, len(CODES), 10):
     trace = os.path.join(where, "execve.txt")
     drawing = subprocess.run(["strace", "-f", "-qq", "-e", "trace=execve", "-o", trace,
                               os.path.join(bin_dir, "backprop-plot"), "--svg"], cwd=where,
-                             capture_output=True, timeout=120)
+                             capture_output=True, env=TRACED_ENV, timeout=120)
     if drawing.returncode != 0 or drawing.stderr:
         failures.append(f"{row}: status {drawing.returncode}, {drawing.stderr!r}")
         continue
