@@ -14,6 +14,7 @@
 #include "backprop/network.hpp"
 #include "backprop/reports.hpp"
 #include "backprop/training_set.hpp"
+#include "common/console.hpp"
 #include "common/input_file.hpp"
 #include "common/stop_signals.hpp"
 
@@ -49,6 +50,7 @@ training_end run_passes(backprop_state& state) {
       if (const auto end = stop_reason(state)) return *end;
     }
     state.learn_state = evaluate_pass(state);
+    end_of_step();
     if (std::ferror(state.out_file) != 0) return training_end::write_failed;
     if (const auto end = stop_reason(state)) return *end;
   }

@@ -12,7 +12,8 @@
 #include "common/exit_status.hpp"
 
 int main(int argc, char** argv) {
-  set_up_console();
+  // Its lines come between drawings that take a while: each is shown as it ends.
+  set_up_console(terminal_output::by_line);
   static plot_state state{};
   if (const auto status = read_options(argc, argv, state)) return *status;
 
