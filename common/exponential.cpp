@@ -17,6 +17,12 @@
 #include "common/exponential_table.hpp"
 #include "common/messages.hpp"
 
+// Every operation must round to double, here and in the arithmetic of every program: x87
+// arithmetic keeps excess precision (FLT_EVAL_METHOD 2), which would give other runs.
+#if FLT_EVAL_METHOD != 0
+#error "double arithmetic with excess precision (x87) gives other runs; build with -mfpmath=sse"
+#endif
+
 namespace et = exponential_table;
 
 // GCC and clang warn that a function taking or giving four doubles by value passes them

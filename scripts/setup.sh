@@ -16,8 +16,8 @@ need_command g++ g++
 need_command make make
 if [ "${1:-run}" = test ]; then
   for package in libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format clang-tidy \
-    strace lintian dpkg-dev groff-base gnuplot-nox time g++-aarch64-linux-gnu qemu-user \
-    libmpfr-dev; do
+    strace lintian dpkg-dev groff-base gnuplot-nox time g++-aarch64-linux-gnu \
+    g++-arm-linux-gnueabihf g++-12-multilib qemu-user libmpfr-dev emscripten; do
     need_package "$package"
   done
   need_command python3 python3
