@@ -43,6 +43,11 @@ void take_standard_descriptors() {
 // pass or step asks it, and isatty would cost a system call each time.
 bool output_is_terminal = false;
 
+// Standard output's buffer, which stdio uses until the program ends. Left to itself,
+// glibc would take a file's block size (4 KiB) and 1 KiB on a terminal, too small for a
+// step's picture.
+char output_buffer[1 << 16];
+
 // Before a reading: a failed write to standard output stops the program, which could
 // otherwise go on asking questions that nobody sees.
 void flush_or_stop() {
@@ -58,9 +63,8 @@ void set_up_console(terminal_output on_terminal) {
   // Every reading and every end writes out what is pending first. A terminal costs
   // microseconds a write, so it gets a line at a time only where asked.
   output_is_terminal = isatty(STDOUT_FILENO) != 0;
-  if (output_is_terminal)
-    std::setvbuf(stdout, nullptr, on_terminal == terminal_output::by_line ? _IOLBF : _IOFBF,
-                 BUFSIZ);
+  const bool by_line = output_is_terminal && on_terminal == terminal_output::by_line;
+  std::setvbuf(stdout, output_buffer, by_line ? _IOLBF : _IOFBF, sizeof output_buffer);
   std::setvbuf(stderr, nullptr, _IONBF, 0);
 }
 

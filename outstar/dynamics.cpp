@@ -4,11 +4,11 @@
 // finite at the end, so a time step checks its 140 results once, after the last.
 #include "outstar/dynamics.hpp"
 
-#include <cfloat>
-#include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "common/arithmetic_clones.hpp"
+#include "common/bit_copy.hpp"
 #include "common/console.hpp"
 #include "common/floating_point.hpp"
 #include "common/messages.hpp"
@@ -72,21 +72,23 @@ double next_weight(const step_inputs& in, double activity, double weight) {
 template <const run_kind& kind>
 NEURODES_ARITHMETIC_CLONES bool update_grid(outstar_state& state) {
   const step_inputs in = inputs_of(state, kind.external, kind.outstar);
+  // Each grid as its 70 cells in storage order: column by column, as the equations go.
   double* activity = &state.activity[0][0];
   double* weight = &state.weights[0][0];
   const std::int16_t* desired = &state.desired_pattern[0][0];
-  // v - v is 0 for a finite v and not a number otherwise, so this sum of them stays 0
-  // exactly while every result is finite.
-  double unfinite = 0.0;
+  // The results that are not finite (their exponent bits all ones), counted with integers
+  // so that the compiler may add them in any order, four cells at a time.
+  constexpr std::uint64_t exponent_bits = 0x7ff0000000000000;
+  std::uint64_t not_finite = 0;
   for (int cell = 0; cell < grid_columns * grid_rows; ++cell) {
     activity[cell] = next_activity(in, activity[cell], desired[cell], weight[cell]);
-    unfinite = unfinite + (activity[cell] - activity[cell]);
+    not_finite += (bit_copy<std::uint64_t>(activity[cell]) & exponent_bits) == exponent_bits;
     if constexpr (kind.learning) {
       weight[cell] = next_weight(in, activity[cell], weight[cell]);
-      unfinite = unfinite + (weight[cell] - weight[cell]);
+      not_finite += (bit_copy<std::uint64_t>(weight[cell]) & exponent_bits) == exponent_bits;
     }
   }
-  return unfinite == 0.0;
+  return not_finite == 0;
 }
 
 // One time step; its time line and, in every-step mode, its picture go into text.
