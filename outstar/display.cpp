@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "outstar/messages.hpp"
@@ -22,14 +23,23 @@ static_assert(sizeof outstar_messages::activity_cells[0] == cell_length + 1 &&
 
 std::string_view activity_cell(double activity) {
   int band = 0;
-  for (const double bound : band_bounds)
-    if (activity >= bound) ++band;
+  for (const double bound : band_bounds) band += static_cast<int>(activity >= bound);
   return {outstar_messages::activity_cells[band], cell_length};
 }
 
 std::string_view desired_cell(std::int16_t cell) {
   return {outstar_messages::desired_cells[cell == 1 ? 1 : 0], cell_length};
 }
+
+// Copies piece to at; the end of the copy.
+char* place(char* at, std::string_view piece) {
+  std::memcpy(at, piece.data(), piece.size());
+  return at + piece.size();
+}
+
+constexpr std::size_t row_length = sizeof outstar_messages::row_start - 1 +
+                                   2 * static_cast<std::size_t>(grid_columns) * cell_length +
+                                   sizeof outstar_messages::gap - 1;
 
 }  // namespace
 
@@ -43,10 +53,14 @@ void show_grid(const outstar_state& state, report_text& text) {
   text.add_text(outstar_messages::scale);
   text.add_text(outstar_messages::grid_headings);
   for (int row = 0; row < grid_rows; ++row) {
-    text.add_text(outstar_messages::row_start);
-    for (const auto& column : state.activity) text.add_text(activity_cell(column[row]));
-    text.add_text(outstar_messages::gap);
-    for (const auto& column : state.desired_pattern) text.add_text(desired_cell(column[row]));
+    // Each line is assembled here first: its pieces are of known lengths, so none asks
+    // for room in text.
+    char line[row_length];
+    char* at = place(line, outstar_messages::row_start);
+    for (const auto& column : state.activity) at = place(at, activity_cell(column[row]));
+    at = place(at, outstar_messages::gap);
+    for (const auto& column : state.desired_pattern) at = place(at, desired_cell(column[row]));
+    text.add_text({line, row_length});
   }
   text.add_text(outstar_messages::line_end);
 }
