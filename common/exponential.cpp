@@ -167,7 +167,9 @@ template <typename Real>
 //   for T_hi + T_lo at most 2^-75.
 // All told |h + s - e^x 2^-k| < 2^-70 < exp_long_error = e. The test widens s by e, with
 // l -+ e exact and two more roundings of at most 2^-73 each, so e^x 2^-k lies between
-// the two sums. That fails for about one argument in 2^67 / 2^53 / 2 = 8000.
+// the two sums. That fails where e^x 2^-k is within about e of a midpoint of two
+// doubles: for about one argument in 2^52 / (2 e) = 16,000, or one in exp_short_error / e
+// = 80 of those the short path cannot tell (measured: 1 in 81).
 inline path_result<double> long_path(const reduction<double>& d) {
   const double r1 = (d.r_hi + round_to_2_35) - round_to_2_35;
   const double r2 = (d.r_hi - r1) + d.r_lo;
