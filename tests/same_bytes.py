@@ -17,6 +17,10 @@ sets, the console output and backprop.out of two runs compared byte for byte.
   wasm         backprop compiled to WebAssembly by Emscripten for node, from the same
                sources, and run by node
 
+Before the runs of aarch64, armhf and i386, the exponential of that build, run there on
+a stream of arguments over its exact path's range (tests/exponential_dump.cpp), must
+give GNU MPFR's e^x on this machine (tests/exponential_mpfr_check.cpp).
+
   python3 tests/same_bytes.py CHECK BIN_DIR SOURCE_DIR BUILD_DIR
 
 The builds for other machines go into BUILD_DIR/same-bytes/CHECK (a build folder, which
@@ -37,7 +41,8 @@ from concurrent.futures import ThreadPoolExecutor
 SKIPPED = 77  # the test's SKIP_RETURN_CODE
 
 check = sys.argv[1]
-backprop = os.path.join(os.path.abspath(sys.argv[2]), "backprop")
+bin_dir = os.path.abspath(sys.argv[2])
+backprop = os.path.join(bin_dir, "backprop")
 source_dir = os.path.abspath(sys.argv[3])
 build_root = os.path.join(os.path.abspath(sys.argv[4]), "same-bytes")
 ALPHABETS = ["examples/alphabet", "tests/transcripts/backprop/full_run_seed_1/files/alphabet"]
@@ -176,17 +181,18 @@ def build_log_tail(log_name):
 
 
 def cross_built_backprop(name, toolchain, machine):
-    """backprop built with cmake/TOOLCHAIN into BUILD_DIR/same-bytes/NAME: its path, or
-    None. MACHINE: its ELF e_machine."""
+    """backprop and exponential_dump built with cmake/TOOLCHAIN into
+    BUILD_DIR/same-bytes/NAME: the path of backprop, or None. MACHINE: its ELF
+    e_machine."""
     build = os.path.join(build_root, name)
     os.makedirs(build, exist_ok=True)
     log_name = os.path.join(build, "build.log")
     configure = ["cmake", "-S", source_dir, "-B", build, "-DBUILD_TESTING=OFF",
-                 "-DCMAKE_BUILD_TYPE=Release"]
+                 "-DCMAKE_BUILD_TYPE=Release", "-DNEURODES_EXPONENTIAL_DUMP=ON"]
     if not os.path.exists(os.path.join(build, "CMakeCache.txt")):
         # Read on the first configuration only; CMake warns about it on later ones.
         configure.append("-DCMAKE_TOOLCHAIN_FILE=" + os.path.join(source_dir, "cmake", toolchain))
-    build_command = ["cmake", "--build", build, "--target", "backprop",
+    build_command = ["cmake", "--build", build, "--target", "backprop", "exponential_dump",
                      "-j", str(min(8, os.cpu_count() or 1))]
     with open(log_name, "wb") as log:
         for command in (configure, build_command):
@@ -203,6 +209,21 @@ def cross_built_backprop(name, toolchain, machine):
              f"remove {build} and run again")
         return None
     return program
+
+
+def exponential_against_mpfr(name, runner, program, count):
+    """The exponential of the build beside PROGRAM, run by RUNNER on COUNT arguments over
+    the exact path's range: both its exact path and its whole function must give MPFR's
+    e^x (exponential_mpfr_check, built for this machine in BIN_DIR)."""
+    dump = os.path.join(os.path.dirname(program), "exponential_dump")
+    with subprocess.Popen(runner + [dump, str(count)], stdout=subprocess.PIPE) as dumping:
+        checked = subprocess.run([os.path.join(bin_dir, "exponential_mpfr_check")],
+                                 stdin=dumping.stdout, capture_output=True, text=True)
+    if dumping.returncode != 0 or checked.returncode != 0:
+        fail(f"{name}: the exponential against MPFR: status {dumping.returncode} and "
+             f"{checked.returncode}: {checked.stdout[-1000:]}")
+    else:
+        print(f"{check}: the exponential against MPFR: {checked.stdout.strip()}")
 
 
 def missing_tools(commands, folders=()):
@@ -225,6 +246,8 @@ def under_qemu(name, compiler, qemu, libraries, toolchain, machine, package):
              "bash scripts/setup.sh test installs them)")
     program = cross_built_backprop(name, toolchain, machine)
     if program is not None:
+        # Under qemu: a tenth of what runs natively.
+        exponential_against_mpfr(name, [qemu, "-L", libraries], program, 100000)
         compare_all(f"natively and on {name} under qemu", [backprop],
                     [qemu, "-L", libraries, program])
 
@@ -259,6 +282,7 @@ def i386():
              f"status {x87.returncode}, {x87.stderr[-300:]!r}")
     program = cross_built_backprop("i386", "i386-linux-gnu.cmake", 3)
     if program is not None:
+        exponential_against_mpfr("i386", [], program, 1000000)
         compare_all("natively and built for i386", [backprop], [program])
 
 
