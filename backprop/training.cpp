@@ -14,6 +14,7 @@
 #include "backprop/network.hpp"
 #include "backprop/reports.hpp"
 #include "backprop/training_set.hpp"
+#include "common/console.hpp"
 #include "common/input_file.hpp"
 #include "common/stop_signals.hpp"
 
@@ -53,6 +54,7 @@ training_end run_passes(backprop_state& state) {
       state.out_file_error = errno != 0 ? errno : EIO;  // the failed write's: nothing since failed
       return training_end::write_failed;
     }
+    end_of_step();
     if (const auto end = stop_reason(state)) return *end;
   }
   return training_end::finished;

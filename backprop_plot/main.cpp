@@ -22,7 +22,8 @@ void tell_failure(const outcome& failure) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  set_up_console();
+  // Its lines come between drawings that take a while: each is shown as it ends.
+  set_up_console(terminal_output::by_line);
   static plot_state state{};
   if (const auto status = read_options(argc, argv, state)) return *status;
 

@@ -8,38 +8,13 @@ times, their ratio and the cost per presentation.
     python3 bench/compare_backprop.py [--pty] BIN_DIR ALPHABET [SEED [RUNS]]
 """
 import os
-import pty
 import re
 import statistics
 import subprocess
 import sys
 import tempfile
-import time
 
-
-def timed_run(program, folder, seed, on_pty=False):
-    if not on_pty:
-        with open(os.devnull, "wb") as console:
-            start = time.perf_counter()
-            subprocess.run([program], input=seed, stdout=console, cwd=folder, check=True)
-            return time.perf_counter() - start
-    reader, writer = pty.openpty()
-    start = time.perf_counter()
-    child = subprocess.Popen([program], stdin=subprocess.PIPE, stdout=writer, cwd=folder)
-    os.close(writer)
-    child.stdin.write(seed)
-    child.stdin.close()
-    try:
-        while os.read(reader, 65536):
-            pass
-    except OSError:  # EIO: the program has ended and closed the terminal
-        pass
-    child.wait()
-    elapsed = time.perf_counter() - start
-    os.close(reader)
-    if child.returncode != 0:
-        sys.exit(f"{program} ended with status {child.returncode}")
-    return elapsed
+from whole_process import timed_run
 
 
 def main():
@@ -72,7 +47,7 @@ def main():
     times = {name: [] for name in programs}
     for _ in range(runs):
         for name, program in programs.items():
-            times[name].append(timed_run(program, folder, seed, on_pty))
+            times[name].append(timed_run([program], folder, seed, "pty" if on_pty else "null"))
     medians = {name: statistics.median(values) for name, values in times.items()}
     for name, median in medians.items():
         print(f"{name:16} median {median * 1e3:7.2f} ms of {runs} runs, "

@@ -1,7 +1,8 @@
 // Speed of whole runs from a fixed seed: backprop's training on the sample alphabet,
 // once with its console and file reports and once as bare arithmetic over the same
-// presentations, and a 32767-step final-only outstar test run. The programs' output
-// goes to /dev/null, so that only its formatting is measured, not a terminal.
+// presentations, a 32767-step final-only outstar test run, and two whole outstar
+// sessions. The programs' output goes to /dev/null, so that only its formatting is
+// measured, not a terminal.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include "backprop/training.hpp"
 #include "outstar/dynamics.hpp"
 #include "outstar/pattern_file.hpp"
+#include "outstar/session.hpp"
 
 namespace {
 
@@ -113,8 +115,34 @@ void outstar_final_only_test_run(benchmark::State& bench) {
   if (state.current_time != 32766) bench.SkipWithError("the run did not take 32767 steps");
 }
 
+// An outstar session from its set-up to the end of its training period, as the program
+// runs it: answers holds the seed, the two constants answers and the menu's choices.
+void outstar_session(benchmark::State& bench, const char* answers) {
+  if (chdir(EXAMPLES_DIR) != 0) std::abort();
+  static outstar_state state;
+  for (auto _ : bench) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    state = {};
+    answer_with(answers);
+    quietly([] {
+      set_up_network(state);
+      for (std::int16_t choice = ask_choice(); choice != -1; choice = ask_choice()) {
+        if (choice == 1) train_run(state);
+        if (choice == 2) decay_run(state);
+        if (choice == 3) test_run(state);
+      }
+    });
+    benchmark::DoNotOptimize(state.activity);
+  }
+}
+
 }  // namespace
 
+// Seed 1 and the default constants; train 6, decay 10, test 2, then test 2000 (2018 grid
+// pictures, 1.69 MB); and a final-only test of 32767 steps from time 0.
+BENCHMARK_CAPTURE(outstar_session, long, "1\n0\n0\n1\n6\n2\n10\n3\n2\n3\n2000\n-1\n")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(outstar_session, final_only, "1\n0\n0\n3\n-32767\n-1\n")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(backprop_training_with_reports)->Unit(benchmark::kMillisecond);
 BENCHMARK(backprop_training_arithmetic)->Unit(benchmark::kMillisecond);
 BENCHMARK(outstar_final_only_test_run)->Unit(benchmark::kMillisecond);

@@ -13,6 +13,7 @@
 #include "common/exit_status.hpp"
 #include "common/floating_point.hpp"
 #include "common/messages.hpp"
+#include "common/report_text.hpp"
 #include "common/text_input.hpp"
 
 namespace {
@@ -38,6 +39,15 @@ void take_standard_descriptors() {
   }
 }
 
+// Whether standard output is a terminal, found once by set_up_console: the end of every
+// pass or step asks it, and isatty would cost a system call each time.
+bool output_is_terminal = false;
+
+// Standard output's buffer, which stdio uses until the program ends. Left to itself,
+// glibc would take a file's block size (4 KiB) and 1 KiB on a terminal, too small for a
+// step's picture.
+char output_buffer[1 << 16];
+
 // Before a reading: a failed write to standard output stops the program, which could
 // otherwise go on asking questions that nobody sees.
 void flush_or_stop() {
@@ -46,14 +56,26 @@ void flush_or_stop() {
 
 }  // namespace
 
-void set_up_console() {
+void set_up_console(terminal_output on_terminal) {
   take_standard_descriptors();
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
-  // On a terminal a line is written as soon as it ends; every reading and every end
-  // writes out the rest first.
-  if (isatty(STDOUT_FILENO) != 0) std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
+  // Every reading and every end writes out what is pending first. A terminal costs
+  // microseconds a write, so it gets a line at a time only where asked.
+  output_is_terminal = isatty(STDOUT_FILENO) != 0;
+  const bool by_line = output_is_terminal && on_terminal == terminal_output::by_line;
+  std::setvbuf(stdout, output_buffer, by_line ? _IOLBF : _IOFBF, sizeof output_buffer);
   std::setvbuf(stderr, nullptr, _IONBF, 0);
+}
+
+void end_of_step() {
+  if (output_is_terminal) std::fflush(stdout);
+}
+
+void end_of_step(report_text& text) {
+  if (!output_is_terminal) return;
+  text.write_out();
+  std::fflush(stdout);
 }
 
 std::int16_t flush_standard_output() {

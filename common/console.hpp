@@ -7,12 +7,24 @@
 #include <cstdint>
 #include <cstdio>
 
+class report_text;
+
+// How standard output is written out on a terminal, besides before every reading and at
+// the end: a line at a time, or at the end of each pass or step (end_of_step).
+enum class terminal_output { by_line, by_step };
+
 // Called first: any of descriptors 0, 1 and 2 that is closed is opened on /dev/null,
 // read-only, so that no file of the program lands on it and writes to it still fail;
 // SIGPIPE and SIGXFSZ are ignored, so that a failed write returns an error instead of
-// killing the program; standard output is line-buffered on a terminal and fully
+// killing the program; standard output is written out on a terminal as asked and fully
 // buffered otherwise, standard error unbuffered.
-void set_up_console();
+void set_up_console(terminal_output on_terminal = terminal_output::by_step);
+
+// The end of a pass or step: on a terminal, what it printed (text first, where given)
+// is written out now, so that a person watching sees each whole as it ends. Elsewhere
+// it waits for a full buffer.
+void end_of_step();
+void end_of_step(report_text& text);
 
 // Writes out standard output: 0, or -1 when this or any earlier write to it failed,
 // after "PROGRAM: write error on standard output: REASON" on the error stream.

@@ -5,16 +5,23 @@
 // decisions to leave them, are the same on every machine.
 #include "common/exponential.hpp"
 
+#include <cassert>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 #include "common/arithmetic_clones.hpp"
+#include "common/bit_copy.hpp"
 #include "common/exponential_paths.hpp"
 #include "common/exponential_table.hpp"
 #include "common/messages.hpp"
+
+// Every operation must round to double, here and in the arithmetic of every program: x87
+// arithmetic keeps excess precision (FLT_EVAL_METHOD 2), which would give other runs.
+#if FLT_EVAL_METHOD != 0
+#error "double arithmetic with excess precision (x87) gives other runs; build with -mfpmath=sse"
+#endif
 
 namespace et = exponential_table;
 
@@ -58,14 +65,6 @@ struct words_of<four_doubles> {
 template <typename Real>
 using words = typename words_of<Real>::type;
 
-template <typename To, typename From>
-[[gnu::always_inline]] inline To same_bits(const From& from) {
-  static_assert(sizeof(To) == sizeof(From));
-  To to;
-  std::memcpy(&to, &from, sizeof to);
-  return to;
-}
-
 // x = n ln2/512 + r, n = 512 k + j, so e^x = 2^k 2^(j/512) e^r with |r| <= ln2/1024
 // (1 + 2^-40) < 2^-10.52, and e^r = 1 + r + q.
 // - n is the integer nearest x 512/ln2 as rounded; any n near it keeps that bound. It
@@ -96,8 +95,7 @@ template <typename Real>
   const Real r = r_hi + r_lo;
   const Real r_squared = r * r;
   const Real q = r_squared * (c2 + c3 * r) + (r_squared * r_squared) * (c4 + c5 * r);
-  const words<Real> n =
-      same_bits<words<Real>>(shifted) - same_bits<std::uint64_t>(round_to_integer);
+  const words<Real> n = bit_copy<words<Real>>(shifted) - bit_copy<std::uint64_t>(round_to_integer);
   return {n, r_hi, r_lo, r, q};
 }
 
@@ -139,7 +137,7 @@ struct path_result {
 // its own (even for k = 1024, where v < 1).
 template <typename Real>
 [[gnu::always_inline]] inline Real scaled(Real v, words<Real> n) {
-  return same_bits<Real>(same_bits<words<Real>>(v) + ((n - (n & (et::steps - 1))) << 43));
+  return bit_copy<Real>(bit_copy<words<Real>>(v) + ((n - (n & (et::steps - 1))) << 43));
 }
 
 // The short path: 2^(j/512) = T_hi + T_lo within 2^-79 (T_hi of 26 bits, |T_lo| <=
@@ -169,7 +167,9 @@ template <typename Real>
 //   for T_hi + T_lo at most 2^-75.
 // All told |h + s - e^x 2^-k| < 2^-70 < exp_long_error = e. The test widens s by e, with
 // l -+ e exact and two more roundings of at most 2^-73 each, so e^x 2^-k lies between
-// the two sums. That fails for about one argument in 2^67 / 2^53 / 2 = 8000.
+// the two sums. That fails where e^x 2^-k is within about e of a midpoint of two
+// doubles: for about one argument in 2^52 / (2 e) = 16,000, or one in exp_short_error / e
+// = 80 of those the short path cannot tell (measured: 1 in 81).
 inline path_result<double> long_path(const reduction<double>& d) {
   const double r1 = (d.r_hi + round_to_2_35) - round_to_2_35;
   const double r2 = (d.r_hi - r1) + d.r_lo;
@@ -219,24 +219,27 @@ namespace {
 
 NEURODES_ARITHMETIC_CLONES void exponentials_cloned(const double* x, double* e, int count) {
   // Four at a time, with no branch; those outside the range (their arithmetic done on 0
-  // instead) and those the short path cannot tell are left negative for the loop below.
+  // instead) and those the short path cannot tell are taken one by one, in order, so
+  // that the reports come in the order of the arguments. Each block of four is read
+  // before any of its results is written: e may be x itself.
   for (int i = 0; i < count; i += 4) {
     four_doubles lanes{};
     for (int lane = 0; lane < 4 && i + lane < count; ++lane) lanes[lane] = x[i + lane];
-    const auto inside = same_bits<four_words>((lanes > underflow_bound) & (lanes < overflow_bound));
+    const auto inside = bit_copy<four_words>((lanes > underflow_bound) & (lanes < overflow_bound));
     const path_result<four_doubles> first =
-        short_path(reduce(same_bits<four_doubles>(same_bits<four_words>(lanes) & inside)));
-    const four_words told = same_bits<four_words>(first.told) & inside;
+        short_path(reduce(bit_copy<four_doubles>(bit_copy<four_words>(lanes) & inside)));
+    const four_words told = bit_copy<four_words>(first.told) & inside;
     for (int lane = 0; lane < 4 && i + lane < count; ++lane)
-      e[i + lane] = told[lane] != 0 ? first.rounded[lane] : -1.0;
+      e[i + lane] = told[lane] != 0 ? first.rounded[lane] : exponential(lanes[lane]);
   }
-  for (int i = 0; i < count; ++i)
-    if (e[i] < 0.0) e[i] = exponential(x[i]);
 }
 
 }  // namespace
 
-void exponentials(const double* x, double* e, int count) { exponentials_cloned(x, e, count); }
+void exponentials(const double* x, double* e, int count) {
+  assert(e == x || e + count <= x || x + count <= e);
+  exponentials_cloned(x, e, count);
+}
 
 double exponential(double x) {
   if (x >= overflow_bound) {

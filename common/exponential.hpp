@@ -13,5 +13,6 @@ double exponential(double x);
 double correctly_rounded_exp(double x);
 
 // exponential() of each of count arguments x[0] to x[count - 1], into e[0] to e[count -
-// 1], with the same reports in the same order, computed side by side.
+// 1], with the same reports in the same order, computed side by side. e may be x itself
+// (in place); otherwise the two arrays must not overlap, which a debug build asserts.
 void exponentials(const double* x, double* e, int count);

@@ -11,8 +11,8 @@ inline constexpr double exp_short_error = 0x1.4p-61;
 inline constexpr double exp_long_error = 0x1p-67;
 
 // true with result = e^x correctly rounded, or false where the path cannot tell the
-// rounding (the short path for about 1 argument in 200, the long one for about 1 in
-// 8000). h and s: its double-double result.
+// rounding (the short path for about 1 argument in 200, the long one for about 1 in 80
+// of those, 1 in 16,000 in all). h and s: its double-double result.
 bool exp_short_path(double x, double& result, double& h, double& s);
 bool exp_long_path(double x, double& result, double& h, double& s);
 

@@ -1,11 +1,14 @@
 // The outstar's dynamics. Every increment is built up in the order written and added
-// once: the printed activities and weights depend on it. Each stored result is checked:
-// with only sums and products, a value that overflowed anywhere on the way is no
-// longer finite at the end.
+// once: the printed activities and weights depend on it. No stored result may overflow:
+// with only sums and products, a value that overflowed anywhere on the way is no longer
+// finite at the end, so a time step checks its 140 results once, after the last.
 #include "outstar/dynamics.hpp"
 
+#include <cstdint>
 #include <cstdio>
 
+#include "common/arithmetic_clones.hpp"
+#include "common/bit_copy.hpp"
 #include "common/console.hpp"
 #include "common/floating_point.hpp"
 #include "common/messages.hpp"
@@ -29,33 +32,98 @@ constexpr run_kind train = {outstar_messages::train_prompt, 1, 1, 1, true};
 constexpr run_kind decay = {outstar_messages::decay_prompt, 0, 0, 0, false};
 constexpr run_kind test = {outstar_messages::test_prompt, 1, 0, 1, false};
 
-void time_step(outstar_state& state, const run_kind& kind, bool every_step) {
-  report_text(stdout).add<outstar_messages::current_time>(state.current_time);
-  shift_history(state, kind.fired);
-  for (std::int16_t column = 0; column < grid_columns; ++column)
-    for (std::int16_t row = 0; row < grid_rows; ++row) {
-      update_activation(state, column, row, kind.external, kind.outstar);
-      if (kind.learning) update_learning(state, column, row);
+// What one time step feeds every grid neurode: the constants and the delayed signal,
+// copied out of the state, which the step's stores then cannot change.
+struct step_inputs {
+  double A;
+  double T;
+  double F;
+  double G;
+  double s;       // the delayed outstar signal, 0 or 1
+  bool external;  // the flags, each set only when it is 1
+  bool outstar;
+};
+
+step_inputs inputs_of(const outstar_state& state, std::int16_t external, std::int16_t outstar) {
+  return {state.A,       state.T,     state.F, state.G, static_cast<double>(outstar_signal(state)),
+          external == 1, outstar == 1};
+}
+
+// The activation equation: the grid neurode's new activity. The threshold is taken from
+// the product, so a silent outstar still gives -T.
+double next_activity(const step_inputs& in, double activity, std::int16_t desired, double weight) {
+  double increment = -in.A * activity;
+  if (in.external) increment = desired + increment;
+  if (in.outstar) increment = (weight * in.s - in.T) + increment;
+  return activity + increment;
+}
+
+// The learning equation, from the new activity: the new weight. Forgetting is
+// proportional to the activity, not to the weight.
+double next_weight(const step_inputs& in, double activity, double weight) {
+  double increment = -in.F * activity;
+  increment = activity * in.G * (in.s - in.T) + increment;
+  return weight + increment;
+}
+
+// Every grid neurode's activity, then in a train run its weight, column by column;
+// false when a result overflowed. The run's flags are known when it is compiled, so the
+// loop has no branch, and all it reads besides the grid is in locals.
+template <const run_kind& kind>
+NEURODES_ARITHMETIC_CLONES bool update_grid(outstar_state& state) {
+  const step_inputs in = inputs_of(state, kind.external, kind.outstar);
+  // Each grid as its 70 cells in storage order: column by column, as the equations go.
+  double* activity = &state.activity[0][0];
+  double* weight = &state.weights[0][0];
+  const std::int16_t* desired = &state.desired_pattern[0][0];
+  // The results that are not finite (their exponent bits all ones), counted with integers
+  // so that the compiler may add them in any order, four cells at a time.
+  constexpr std::uint64_t exponent_bits = 0x7ff0000000000000;
+  std::uint64_t not_finite = 0;
+  for (int cell = 0; cell < grid_columns * grid_rows; ++cell) {
+    activity[cell] = next_activity(in, activity[cell], desired[cell], weight[cell]);
+    not_finite += (bit_copy<std::uint64_t>(activity[cell]) & exponent_bits) == exponent_bits;
+    if constexpr (kind.learning) {
+      weight[cell] = next_weight(in, activity[cell], weight[cell]);
+      not_finite += (bit_copy<std::uint64_t>(weight[cell]) & exponent_bits) == exponent_bits;
     }
-  if (every_step) show_grid(state);
+  }
+  return not_finite == 0;
+}
+
+// One time step; its time line and, in every-step mode, its picture go into text.
+template <const run_kind& kind>
+void time_step(outstar_state& state, bool every_step, report_text& text) {
+  text.add<outstar_messages::current_time>(state.current_time);
+  shift_history(state, kind.fired);
+  if (!update_grid<kind>(state)) {
+    text.write_out();  // the report follows the step's time line, as the step's order has it
+    report_overflow();
+  }
+  if (every_step) show_grid(state, text);
+  end_of_step(text);
   stop_if_output_failed();
   ++state.current_time;
 }
 
-void run(outstar_state& state, const run_kind& kind) {
+template <const run_kind& kind>
+void run(outstar_state& state) {
   std::fputs(kind.prompt, stdout);
   std::fputs(outstar_messages::count_hint, stdout);
   const std::int16_t count = read_integer();
   // A negative count asks for the final display only; -32768 stands for 32768 steps.
   const bool every_step = count >= 0;
   const int steps = every_step ? count : -count;
+  // The run's time lines and pictures, written out a step at a time on a terminal and a
+  // full buffer at a time elsewhere.
+  report_text text(stdout);
   // A run whose end would pass the largest time takes no step.
   const int end = state.current_time + steps;
   if (end <= INT16_MAX)
-    while (state.current_time < end) time_step(state, kind, every_step);
+    while (state.current_time < end) time_step<kind>(state, every_step, text);
   // The last step's number: the next run numbers its first step with it too.
   state.current_time = static_cast<std::int16_t>(state.current_time - 1);
-  if (!every_step) show_grid(state);
+  if (!every_step) show_grid(state, text);
 }
 
 }  // namespace
@@ -83,23 +151,15 @@ std::int16_t outstar_signal(const outstar_state& state) {
 void update_activation(outstar_state& state, std::int16_t column, std::int16_t row,
                        std::int16_t external, std::int16_t outstar) {
   double& activity = state.activity[column][row];
-  double increment = -state.A * activity;
-  if (external == 1) increment = state.desired_pattern[column][row] + increment;
-  // The threshold is taken from the product, so a silent outstar still gives -T.
-  if (outstar == 1)
-    increment = (state.weights[column][row] * outstar_signal(state) - state.T) + increment;
-  activity = checked(activity + increment);
+  activity = checked(next_activity(inputs_of(state, external, outstar), activity,
+                                   state.desired_pattern[column][row], state.weights[column][row]));
 }
 
 void update_learning(outstar_state& state, std::int16_t column, std::int16_t row) {
-  const double activity = state.activity[column][row];
   double& weight = state.weights[column][row];
-  // Forgetting is proportional to the activity, not to the weight.
-  double increment = -state.F * activity;
-  increment = activity * state.G * (outstar_signal(state) - state.T) + increment;
-  weight = checked(weight + increment);
+  weight = checked(next_weight(inputs_of(state, 0, 0), state.activity[column][row], weight));
 }
 
-void train_run(outstar_state& state) { run(state, train); }
-void decay_run(outstar_state& state) { run(state, decay); }
-void test_run(outstar_state& state) { run(state, test); }
+void train_run(outstar_state& state) { run<train>(state); }
+void decay_run(outstar_state& state) { run<decay>(state); }
+void test_run(outstar_state& state) { run<test>(state); }

@@ -1,5 +1,5 @@
 // Every message of outstar, exactly as printed. Texts holding a "%" that is not a
-// conversion (the grid cells, the scale) are written with fputs, never as a format.
+// conversion (the grid cells, the scale) are written as text, never as a format.
 #pragma once
 
 namespace outstar_messages {

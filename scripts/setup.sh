@@ -27,7 +27,10 @@ if [ "${1:-run}" = test ]; then
     lintian dpkg-dev groff-base        # the package test and its manual pages
     gnuplot-nox                        # backprop-plot's pictures
     libmpfr-dev                        # GNU MPFR, which the exponential is checked against
-    g++-aarch64-linux-gnu qemu-user    # backprop built for aarch64, run under qemu
+    g++-aarch64-linux-gnu qemu-user    # backprop built for aarch64 and 32-bit Arm, run under qemu
+    g++-arm-linux-gnueabihf
+    g++-12-multilib                    # i386 (not g++-multilib: it conflicts with the cross compilers)
+    emscripten                         # backprop built for WebAssembly, run under node
   )
   for package in "${test_packages[@]}"; do
     need_package "$package"

@@ -242,6 +242,13 @@ TEST(Exponential, BoundsZeroTinyAndTheHardestCases) {
   for (std::size_t n = 0; n < arguments.size(); ++n)
     EXPECT_EQ(exponential(arguments[n]), side_by_side[n]) << arguments[n];
   testing::internal::GetCapturedStderr();
+
+  // In place: the same results and reports, though each result overwrites its argument.
+  std::vector<double> in_place = arguments;
+  testing::internal::CaptureStderr();
+  exponentials(in_place.data(), in_place.data(), static_cast<int>(in_place.size()));
+  EXPECT_EQ("exp: OVERFLOW error\nexp: OVERFLOW error\n", testing::internal::GetCapturedStderr());
+  EXPECT_EQ(side_by_side, in_place);
 }
 
 // Every argument of the exponentials in backprop's own runs, and what they gave.

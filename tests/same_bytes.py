@@ -4,19 +4,33 @@ sets, the console output and backprop.out of two runs compared byte for byte.
 
   glibc-paths  the same binary with glibc's AVX2 and FMA code paths switched off
                (GLIBC_TUNABLES) and with them
-  aarch64      backprop cross-built for aarch64 (cmake/aarch64-linux-gnu.cmake, in
-               SOURCE_DIR/build-aarch64) and run under qemu-user, and the native binary
   x86-64-baseline  the same binary under qemu-user as an x86-64 of 2008 (Nehalem: no
                AVX2, no FMA), which takes the plain copy of the arithmetic built twice
                and glibc's plain code paths, and natively
+  aarch64      backprop cross-built for aarch64 (cmake/aarch64-linux-gnu.cmake) and run
+               under qemu-user, and the native binary
+  armhf        the same for 32-bit Arm with hard float (cmake/arm-linux-gnueabihf.cmake),
+               Raspberry Pi OS's 32-bit machines
+  i386         built for 32-bit x86 with SSE2 arithmetic (cmake/i386-linux-gnu.cmake) and
+               run natively; first, the same build with x87 arithmetic must stop at
+               compile time
+  wasm         backprop compiled to WebAssembly by Emscripten for node, from the same
+               sources, and run by node
 
-  python3 tests/same_bytes.py CHECK BIN_DIR SOURCE_DIR
+Before the runs of aarch64, armhf and i386, the exponential of that build, run there on
+a stream of arguments over its exact path's range (tests/exponential_dump.cpp), must
+give GNU MPFR's e^x on this machine (tests/exponential_mpfr_check.cpp).
 
-NEURODES_SEEDS=FIRST-LAST runs every seed from FIRST to LAST instead of the table. A
-check that cannot be made here (no cross compiler or qemu, no second code path) says so
-on one line and ends with the status SKIPPED."""
+  python3 tests/same_bytes.py CHECK BIN_DIR SOURCE_DIR BUILD_DIR
+
+The builds for other machines go into BUILD_DIR/same-bytes/CHECK (a build folder, which
+git ignores). NEURODES_SEEDS=FIRST-LAST runs every seed from FIRST to LAST instead of the
+table. A check that cannot be made here (no cross compiler or qemu, no second code path)
+says so on one line and ends with the status SKIPPED."""
+import glob
 import itertools
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -27,8 +41,10 @@ from concurrent.futures import ThreadPoolExecutor
 SKIPPED = 77  # the test's SKIP_RETURN_CODE
 
 check = sys.argv[1]
-backprop = os.path.join(os.path.abspath(sys.argv[2]), "backprop")
+bin_dir = os.path.abspath(sys.argv[2])
+backprop = os.path.join(bin_dir, "backprop")
 source_dir = os.path.abspath(sys.argv[3])
+build_root = os.path.join(os.path.abspath(sys.argv[4]), "same-bytes")
 ALPHABETS = ["examples/alphabet", "tests/transcripts/backprop/full_run_seed_1/files/alphabet"]
 # 1 is the sample run; 29 and 119 are long runs, and 78 on examples/alphabet the longest
 # of the first 300 seeds (920871 iterations, a 208 MB record, 15 s under qemu). The
@@ -38,7 +54,6 @@ SEEDS = [1, 2, 3, 12, 29, 119, 287,
          50, 61, 78, 123, 134, 138, 151, 182, 215, 243, 253, 265, 282, 283,
          7, 21, 40, 64, 99, 100, 160, 175, 200, 222, 250, 300]
 TUNABLES = "glibc.cpu.hwcaps=-AVX2,-FMA"
-CROSS_ROOT = "/usr/aarch64-linux-gnu"  # Debian's aarch64 libraries, for qemu's loader
 failed = False
 printing = threading.Lock()  # the runs are compared side by side: one whole line a time
 
@@ -160,36 +175,60 @@ def glibc_paths():
                 reference_env=plain, other_env=dict(plain, GLIBC_TUNABLES=TUNABLES))
 
 
-def cross_built_backprop():
-    """backprop built for aarch64 in SOURCE_DIR/build-aarch64: its path, or None."""
-    build = os.path.join(source_dir, "build-aarch64")
+def build_log_tail(log_name):
+    with open(log_name, errors="replace") as text:
+        return "".join(text.readlines()[-30:])
+
+
+def cross_built_backprop(name, toolchain, machine):
+    """backprop and exponential_dump built with cmake/TOOLCHAIN into
+    BUILD_DIR/same-bytes/NAME: the path of backprop, or None. MACHINE: its ELF
+    e_machine."""
+    build = os.path.join(build_root, name)
     os.makedirs(build, exist_ok=True)
     log_name = os.path.join(build, "build.log")
     configure = ["cmake", "-S", source_dir, "-B", build, "-DBUILD_TESTING=OFF",
-                 "-DCMAKE_BUILD_TYPE=Release"]
+                 "-DCMAKE_BUILD_TYPE=Release", "-DNEURODES_EXPONENTIAL_DUMP=ON"]
     if not os.path.exists(os.path.join(build, "CMakeCache.txt")):
         # Read on the first configuration only; CMake warns about it on later ones.
-        configure.append("-DCMAKE_TOOLCHAIN_FILE=" +
-                         os.path.join(source_dir, "cmake", "aarch64-linux-gnu.cmake"))
-    build_command = ["cmake", "--build", build, "--target", "backprop",
-                     "-j", str(os.cpu_count() or 1)]
+        configure.append("-DCMAKE_TOOLCHAIN_FILE=" + os.path.join(source_dir, "cmake", toolchain))
+    build_command = ["cmake", "--build", build, "--target", "backprop", "exponential_dump",
+                     "-j", str(min(8, os.cpu_count() or 1))]
     with open(log_name, "wb") as log:
         for command in (configure, build_command):
             if subprocess.run(command, stdout=log, stderr=subprocess.STDOUT).returncode != 0:
-                with open(log_name, errors="replace") as text:
-                    fail("the aarch64 build failed, build-aarch64/build.log ends:\n" +
-                         "".join(text.readlines()[-30:]))
+                fail(f"the {name} build failed, {log_name} ends:\n" + build_log_tail(log_name))
                 return None
     program = os.path.join(build, "bin", "backprop")
-    # ELF's e_machine, bytes 18 and 19, little-endian; 183 is AArch64. A build folder
-    # configured without the toolchain file would build a native program that passes.
+    # ELF's e_machine, bytes 18 and 19, little-endian. A build folder configured without
+    # the toolchain file would build a native program that passes.
     with open(program, "rb") as binary:
-        machine = int.from_bytes(binary.read(20)[18:20], "little")
-    if machine != 183:
-        fail(f"{program} is not an aarch64 program (ELF machine {machine}): "
-             "remove build-aarch64 and run again")
+        found = int.from_bytes(binary.read(20)[18:20], "little")
+    if found != machine:
+        fail(f"{program} is not built for {name} (ELF machine {found}, not {machine}): "
+             f"remove {build} and run again")
         return None
     return program
+
+
+def exponential_against_mpfr(name, runner, program, count):
+    """The exponential of the build beside PROGRAM, run by RUNNER on COUNT arguments over
+    the exact path's range: both its exact path and its whole function must give MPFR's
+    e^x (exponential_mpfr_check, built for this machine in BIN_DIR)."""
+    dump = os.path.join(os.path.dirname(program), "exponential_dump")
+    with subprocess.Popen(runner + [dump, str(count)], stdout=subprocess.PIPE) as dumping:
+        checked = subprocess.run([os.path.join(bin_dir, "exponential_mpfr_check")],
+                                 stdin=dumping.stdout, capture_output=True, text=True)
+    if dumping.returncode != 0 or checked.returncode != 0:
+        fail(f"{name}: the exponential against MPFR: status {dumping.returncode} and "
+             f"{checked.returncode}: {checked.stdout[-1000:]}")
+    else:
+        print(f"{check}: the exponential against MPFR: {checked.stdout.strip()}")
+
+
+def missing_tools(commands, folders=()):
+    return ([name for name in commands if shutil.which(name) is None] +
+            [folder for folder in folders if not os.path.isdir(folder)])
 
 
 def x86_64_baseline():
@@ -199,19 +238,103 @@ def x86_64_baseline():
                 ["qemu-x86_64", "-cpu", "Nehalem", backprop])
 
 
-def aarch64():
-    missing = [name for name in ("aarch64-linux-gnu-g++", "qemu-aarch64")
-               if shutil.which(name) is None]
-    if not os.path.isdir(CROSS_ROOT):
-        missing.append(CROSS_ROOT)
+def under_qemu(name, compiler, qemu, libraries, toolchain, machine, package):
+    """backprop cross-built for NAME and run under qemu-user with Debian's LIBRARIES."""
+    missing = missing_tools([compiler, qemu], [libraries])
     if missing:
-        skip(f"{', '.join(missing)} missing (Debian's g++-aarch64-linux-gnu and qemu-user; "
+        skip(f"{', '.join(missing)} missing (Debian's {package} and qemu-user; "
              "bash scripts/setup.sh test installs them)")
-    program = cross_built_backprop()
+    program = cross_built_backprop(name, toolchain, machine)
     if program is not None:
-        compare_all("natively and on aarch64 under qemu", [backprop],
-                    ["qemu-aarch64", "-L", CROSS_ROOT, program])
+        # Under qemu: a tenth of what runs natively.
+        exponential_against_mpfr(name, [qemu, "-L", libraries], program, 100000)
+        compare_all(f"natively and on {name} under qemu", [backprop],
+                    [qemu, "-L", libraries, program])
 
 
-{"glibc-paths": glibc_paths, "aarch64": aarch64, "x86-64-baseline": x86_64_baseline}[check]()
+def aarch64():
+    under_qemu("aarch64", "aarch64-linux-gnu-g++", "qemu-aarch64", "/usr/aarch64-linux-gnu",
+               "aarch64-linux-gnu.cmake", 183, "g++-aarch64-linux-gnu")
+
+
+def armhf():
+    under_qemu("armhf", "arm-linux-gnueabihf-g++", "qemu-arm", "/usr/arm-linux-gnueabihf",
+               "arm-linux-gnueabihf.cmake", 40, "g++-arm-linux-gnueabihf")
+
+
+# The 32-bit run-time files of g++-12-multilib, and the loader that runs i386 programs.
+I386_FILES = ["/usr/lib/gcc/x86_64-linux-gnu/12/32/libstdc++.so", "/usr/lib32/crt1.o",
+              "/lib/ld-linux.so.2"]
+
+
+def i386():
+    missing = [name for name in I386_FILES if not os.path.exists(name)]
+    if missing:
+        skip(f"{', '.join(missing)} missing (Debian's g++-12-multilib; "
+             "bash scripts/setup.sh test installs it)")
+    # With x87 arithmetic the build must stop, saying why, rather than give other runs.
+    x87 = subprocess.run(["g++", "-std=c++20", "-m32", "-mfpmath=387", "-idirafter",
+                          "/usr/include/x86_64-linux-gnu", "-I", source_dir, "-fsyntax-only",
+                          os.path.join(source_dir, "common", "exponential.cpp")],
+                         capture_output=True, text=True)
+    if x87.returncode == 0 or "excess precision" not in x87.stderr:
+        fail("an i386 build with x87 arithmetic does not stop at compile time: "
+             f"status {x87.returncode}, {x87.stderr[-300:]!r}")
+    program = cross_built_backprop("i386", "i386-linux-gnu.cmake", 3)
+    if program is not None:
+        exponential_against_mpfr("i386", [], program, 1000000)
+        compare_all("natively and built for i386", [backprop], [program])
+
+
+def project_version():
+    with open(os.path.join(source_dir, "CMakeLists.txt")) as listing:
+        return re.search(r"project\(neurodes VERSION (\S+)", listing.read()).group(1)
+
+
+def wasm_built_backprop():
+    """backprop compiled by Emscripten for node into BUILD_DIR/same-bytes/wasm, from the
+    sources of common/ and backprop/ with the flags of the native build that decide its
+    arithmetic: its JavaScript, or None."""
+    build = os.path.join(build_root, "wasm")
+    os.makedirs(build, exist_ok=True)
+    sources = sorted(glob.glob(os.path.join(source_dir, "common", "*.cpp")) +
+                     glob.glob(os.path.join(source_dir, "backprop", "*.cpp")))
+    flags = ["-std=c++20", "-O2", "-ffp-contract=off", "-fno-exceptions", "-I", source_dir,
+             f"-DNEURODES_VERSION=\"{project_version()}\""]
+    # Emscripten's JavaScript tools find their modules in Debian's folder.
+    env = dict(os.environ, NODE_PATH="/usr/share/nodejs")
+
+    def compile_one(source):
+        folder, name = os.path.split(source)
+        target = os.path.join(build, os.path.basename(folder) + "_" + name + ".o")
+        done = subprocess.run(["em++", *flags, "-c", source, "-o", target], env=env,
+                              capture_output=True, text=True)
+        return target, done
+
+    with ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
+        compiled = list(pool.map(compile_one, sources))
+    program = os.path.join(build, "backprop.js")
+    # One file, the wasm within: node then loads it without a fetch.
+    linked = subprocess.run(["em++", *[target for target, _ in compiled], "-sENVIRONMENT=node",
+                             "-sNODERAWFS=1", "-sEXIT_RUNTIME=1", "-sSINGLE_FILE=1", "-o",
+                             program], env=env, capture_output=True, text=True)
+    for done in [done for _, done in compiled] + [linked]:
+        if done.returncode != 0:
+            fail(f"the WebAssembly build failed: {' '.join(done.args)}\n{done.stderr[-2000:]}")
+            return None
+    return program
+
+
+def wasm():
+    missing = missing_tools(["em++", "node"])
+    if missing:
+        skip(f"{', '.join(missing)} missing (Debian's emscripten and nodejs; "
+             "bash scripts/setup.sh web installs them)")
+    program = wasm_built_backprop()
+    if program is not None:
+        compare_all("natively and as WebAssembly under node", [backprop], ["node", program])
+
+
+{"glibc-paths": glibc_paths, "x86-64-baseline": x86_64_baseline, "aarch64": aarch64,
+ "armhf": armhf, "i386": i386, "wasm": wasm}[check]()
 sys.exit(1 if failed else 0)

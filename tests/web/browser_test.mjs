@@ -298,13 +298,15 @@ try {
                 `${web_seconds.toFixed(3)} s in the page, ${native_seconds.toFixed(3)} s native ` +
                 `on a pseudo-terminal (page ${web_times.map((t) => t.toFixed(3)).join(' ')}; ` +
                 `native ${native_times.map((t) => t.toFixed(3)).join(' ')})`);
-    // The aim is 10 times at most; this machine gives 5 to 8 times, and up to 10 when it
-    // is busy. Without the terminal's warm-up it was 9 to 14 times: the test fails above
-    // 15, a real loss of speed, and tells the ratio either way.
+    // The native program on a pseudo-terminal writes once a pass, no longer a line at a
+    // time, and takes 4 to 5 ms where it took 13 to 16: against that run the page took 6
+    // to 8 times, and 9 to 14 without the terminal's warm-up; against this one it takes
+    // about 20 times. The aim is 30 times at most: the test fails above 45, a real loss of
+    // speed, and tells the ratio either way.
     const ratio = web_seconds / native_seconds;
     console.log(`backprop seed 1: the page takes ${ratio.toFixed(1)} times the native time` +
-                (ratio > 10 ? ', above the aim of 10' : ''));
-    check(ratio <= 15, 'backprop seed 1 more than 15 times slower');
+                (ratio > 30 ? ', above the aim of 30' : ''));
+    check(ratio <= 45, 'backprop seed 1 more than 45 times slower');
     await page.close();
   }
 
