@@ -35,12 +35,12 @@ export function disk_folder(directory) {
       file.handle.write(bytes, { at: 0 });
       return file;
     },
-    // Every file written out and closed, so that the page can read it.
+    // Every file closed, so that the page can read it. (Not flushed: the page reads the
+    // same file at once, and a flush of gigabytes to the disk takes seconds.)
     close: async () => {
       await Promise.allSettled(files.map((file) => file.opened));
       for (const file of files) {
         if (file.handle === null) continue;
-        file.handle.flush();
         file.handle.close();
         file.handle = null;
       }

@@ -502,11 +502,14 @@ const groups = {
       sizes.push(await page.locator('#written').textContent());
     }
     const delay_before = await page.evaluate(() => window.neurodes_delay.longest);
+    const heap = await page.evaluate(() => performance.memory.usedJSHeapSize);
     const before = await page.evaluate(() => performance.now());
     await page.click('#stop');
     await page.waitForFunction(() => window.neurodes.state === 'ended', null, { timeout: 60000 });
     const { status, ended_at } = await page.evaluate(() => window.neurodes);
-    await page.waitForFunction(() => window.neurodes.pictures === true, null, { timeout: 120000 });
+    // backprop-plot reads some 15 MB of record a second in the page.
+    await page.waitForFunction(() => window.neurodes.pictures === true, null,
+                               { timeout: 120000 + 1000 * seconds });
     const delay = await page.evaluate(() => window.neurodes_delay.longest);
     const size = await page.evaluate(() => window.neurodes.left['backprop.out'].size);
     const file = await download(page, 'backprop.out');
@@ -518,7 +521,8 @@ const groups = {
     console.log(`Stop after ${seconds} s of endless training: ended after ` +
                 `${((ended_at - before) / 1000).toFixed(3)} s, status ${status}; longest wait of ` +
                 `the page's thread ${delay_before.toFixed(0)} ms during the run, ${delay.toFixed(0)} ` +
-                `ms to the end of the pictures; record ${size} bytes, downloaded ${downloaded}; ` +
+                `ms to the end of the pictures; the page's JavaScript heap before Stop ` +
+                `${(heap / 1e6).toFixed(1)} MB; record ${size} bytes, downloaded ${downloaded}; ` +
                 `the page said: ${sizes.join(' | ')}`);
     check(ended_at - before < 1000 && status === 130, 'Stop: the run did not end within a second');
     check(delay < 500, `Stop: the page's thread waited ${delay} ms`);
