@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The static checks: every shell file ShellCheck clean (with .shellcheckrc), every Python
-# file pyflakes clean, every C++ file formatted as .clang-format says, and clang-tidy
-# clean with the checks of .clang-tidy, over the compile commands of the default build
-# (the programs, tests and benchmark) and of the fuzz build (the fuzz targets), which it
-# configures itself.
+# file pyflakes clean, every JavaScript file ESLint clean with web/eslint.config.js (ESLint
+# from web/node_modules, as npm ci installs it from web/package-lock.json), every C++ file
+# formatted as .clang-format says, and clang-tidy clean with the checks of .clang-tidy,
+# over the compile commands of the default build (the programs, tests and benchmark) and
+# of the fuzz build (the fuzz targets), which it configures itself.
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -29,6 +30,14 @@ shellcheck "${shell_files[@]}"
 echo "=== pyflakes"
 mapfile -t python_files < <(sources .py 'python3?')
 pyflakes3 "${python_files[@]}"
+
+eslint=web/node_modules/.bin/eslint
+if ! [ -x "$eslint" ]; then
+  echo "FAIL: ESLint is missing; run npm ci in web/ (scripts/build_web.sh does)" >&2
+  exit 1
+fi
+echo "=== eslint"
+git ls-files '*.js' '*.mjs' | xargs "$eslint" -c web/eslint.config.js --max-warnings 0
 echo "=== clang-format"
 git ls-files '*.cpp' '*.hpp' | xargs clang-format --dry-run -Werror
 echo "=== clang-tidy"

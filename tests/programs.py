@@ -8,6 +8,8 @@ programs_table holds the two lists equal). Run as a script, it answers the shell
     programs.py session PROGRAM       its plain session, as typed
     programs.py completes PROGRAM     a line that session prints only at its end
     programs.py writes PROGRAM [KIND] the files it writes (of that kind), one a line
+    programs.py reads PROGRAM         the files it reads, one a line (the web edition's
+                                      build takes them)
     programs.py check PROGRAM...      status 1 unless these are the programs of the table
 """
 import os
@@ -112,6 +114,9 @@ def main(arguments):
         for name, kind in PROGRAMS[names[0]].writes.items():
             if not kinds or kind in kinds:
                 print(name)
+    elif command == "reads":
+        for name in PROGRAMS[names[0]].reads:
+            print(name)
     elif command == "check":
         if sorted(names) != sorted(PROGRAMS):
             print(f"FAIL: the build's programs {' '.join(names)} are not the table's "

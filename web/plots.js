@@ -53,21 +53,44 @@ const bound_colour = '#e00000';
 const font = 'font-family="sans-serif"';
 
 // The pictures of the tables given: {error, weights, responses}, each the text of its
-// .tsv file or absent. One {name, svg} a picture, in that order, for each table that is
-// there and holds what its picture shows; a table missing or unreadable gives none.
-export function drawPictures(tables) {
+// .tsv file or absent. One { name, svg, description, readable_width } a picture, in that
+// order, for each table that is there and holds what its picture shows (a table missing
+// or unreadable gives none): its file name, the SVG, a text that says what it shows,
+// for those who cannot see it, and the width in CSS pixels at which its labels read (10
+// pixels a letter).
+export function draw_pictures(tables) {
   const given = tables || {};
-  const error = readErrorTable(given.error);
-  const weights = readWeightTable(given.weights);
-  const responses = readResponseTable(given.responses);
+  const error = read_error_table(given.error);
+  const weights = read_weight_table(given.weights);
+  const responses = read_response_table(given.responses);
   const pictures = [];
+  const picture = (name, svg, description) => pictures.push({
+    name, svg, description,
+    readable_width: Math.ceil(Number(/viewBox="0 0 (\d+)/.exec(svg)[1]) * 10 / 13),
+  });
   // The error table's header names the patterns as the legends do: "pattern 0 (A)".
-  if (error) pictures.push({ name: 'backprop-error.svg', svg: errorPicture(error, error.patterns) });
-  if (weights) pictures.push({ name: 'backprop-weights.svg', svg: weightsPicture(weights) });
+  if (error) {
+    const last = error.passes[error.passes.length - 1];
+    picture('backprop-error.svg', error_picture(error, error.patterns),
+            `${error_title(error)}. The total error of the last pass: ${last.total_text}.`);
+  }
+  if (weights) {
+    const output_title = format(messages.output_layer_title, weights.middle.neurodes.length,
+                                weights.output.largest_text).split('\n').join(', ');
+    const inputs = weights.middle.weights.filter((w) => w.neurode === weights.middle.neurodes[0]);
+    picture('backprop-weights.svg', weights_picture(weights),
+            `${messages.weights_title}. ` +
+            `${format(messages.middle_layer_label, inputs.length, weights.middle.largest_text)}. ` +
+            `${output_title}.`);
+  }
   if (responses) {
     const names = responses.patterns.map((_, p) =>
       (error && error.patterns[p]) || format(messages.pattern_alone, p));
-    pictures.push({ name: 'backprop-responses.svg', svg: responsesPicture(responses, names) });
+    const each = responses.patterns.map((pattern, p) =>
+      `${names[p]}: ${messages.desired_heading} ${pattern.desired_text.join(' ')}, ` +
+      `${messages.final_heading} ${pattern.final_text.join(' ')}`);
+    picture('backprop-responses.svg', responses_picture(responses, names),
+            `${messages.responses_title}. ${each.join('; ')}.`);
   }
   return pictures;
 }
@@ -86,16 +109,17 @@ export function format(text, ...values) {
   });
 }
 
-// value with digits decimals, rounded as C's printf rounds the double's exact value: a
-// tie (only a multiple of 1/8 can be one) goes to the even digit.
+// value with digits decimals, rounded as C's printf rounds the double's exact value: to
+// the nearest, a tie to the even digit. toFixed rounds the exact value too, but a tie
+// away from zero; the exact value's expansion, which ends within 1074 decimals, tells a
+// tie (and toFixed(100) holds every one that can be a tie here).
 function fixed(value, digits) {
-  const scale = 10 ** digits;
-  const scaled = Math.abs(value) * scale;
-  if (Number.isInteger(value * 8) && scaled % 1 === 0.5) {
-    const even = Math.floor(scaled) % 2 === 0 ? Math.floor(scaled) : Math.ceil(scaled);
-    return (value < 0 ? '-' : '') + (even / scale).toFixed(digits);
-  }
-  return value.toFixed(digits);
+  const rounded = value.toFixed(digits);
+  const exact = Math.abs(value).toFixed(100);
+  const point = exact.indexOf('.');
+  if (!/^50*$/.test(exact.slice(point + 1 + digits))) return rounded;
+  const truncated = exact.slice(0, digits === 0 ? point : point + 1 + digits);
+  return Number(truncated.at(-1)) % 2 === 0 ? (value < 0 ? '-' : '') + truncated : rounded;
 }
 
 // value as C's "%g" prints it: 6 significant digits, no trailing zeros.
@@ -111,7 +135,7 @@ function general(value) {
   return value.toFixed(Math.max(0, 5 - exponent)).replace(/(\.\d*?)0+$/, '$1').replace(/\.$/, '');
 }
 
-export function escapeXml(text) {
+export function escape_xml(text) {
   return String(text).replace(/[&<>"']/g, (c) =>
     ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' })[c]);
 }
@@ -122,20 +146,20 @@ const at = (value) => String(Math.round(value * 100) / 100);
 // A text at x, y (its baseline); anchor start, middle or end.
 function text(x, y, words, anchor = 'middle', size = 13, extra = '') {
   return `<text x="${at(x)}" y="${at(y)}" ${font} font-size="${size}" ` +
-    `text-anchor="${anchor}"${extra}>${escapeXml(words)}</text>`;
+    `text-anchor="${anchor}"${extra}>${escape_xml(words)}</text>`;
 }
 
-function rotatedText(x, y, words) {
+function rotated_text(x, y, words) {
   return `<text transform="translate(${at(x)},${at(y)}) rotate(-90)" ${font} font-size="13" ` +
-    `text-anchor="middle">${escapeXml(words)}</text>`;
+    `text-anchor="middle">${escape_xml(words)}</text>`;
 }
 
-function svgPicture(width, height, title, body) {
+function svg_picture(width, height, title, body) {
   // The viewBox scales it to its container, the picture's own shape kept.
   return '<?xml version="1.0" encoding="utf-8"?>\n' +
     `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${width} ${height}" ` +
     `width="100%" preserveAspectRatio="xMidYMid meet" role="img">\n` +
-    `<title>${escapeXml(title)}</title>\n` +
+    `<title>${escape_xml(title)}</title>\n` +
     `<rect x="0" y="0" width="${width}" height="${height}" fill="#ffffff"/>\n` +
     body.join('\n') + '\n</svg>\n';
 }
@@ -144,9 +168,9 @@ function svgPicture(width, height, title, body) {
 
 // The rows of a tab-separated table whose header starts with the columns named, each
 // row all numbers after its first `words` fields; null when the text is no such table.
-function readTable(textOfTable, columns, words = 0) {
-  if (typeof textOfTable !== 'string') return null;
-  const lines = textOfTable.split('\n').map((line) => line.replace(/\r$/, ''));
+function read_table(text_of_table, columns, words = 0) {
+  if (typeof text_of_table !== 'string') return null;
+  const lines = text_of_table.split('\n').map((line) => line.replace(/\r$/, ''));
   const header = lines[0].split('\t');
   if (columns.some((name, n) => header[n] !== name)) return null;
   const rows = [];
@@ -162,20 +186,21 @@ function readTable(textOfTable, columns, words = 0) {
 }
 
 // The error table: each row a whole pass, and its patterns' errors.
-function readErrorTable(textOfTable) {
-  const table = readTable(textOfTable, ['pass', 'iteration', 'total']);
+function read_error_table(text_of_table) {
+  const table = read_table(text_of_table, ['pass', 'iteration', 'total']);
   if (!table || table.rows.length === 0) return null;
   const patterns = table.header.slice(3);
-  const passes = table.rows.map(({ numbers }) => ({
-    pass: numbers[0], iteration: numbers[1], total: numbers[2], errors: numbers.slice(3),
+  const passes = table.rows.map(({ numbers, texts }) => ({
+    pass: numbers[0], iteration: numbers[1], total: numbers[2], total_text: texts[2],
+    errors: numbers.slice(3),
   }));
   return { patterns, passes };
 }
 
 // The weight table: each layer's weights, and its largest size, by which its squares
 // are scaled, as its own text without a sign.
-function readWeightTable(textOfTable) {
-  const table = readTable(textOfTable, ['layer', 'neurode', 'input', 'line', 'column', 'weight'], 1);
+function read_weight_table(text_of_table) {
+  const table = read_table(text_of_table, ['layer', 'neurode', 'input', 'line', 'column', 'weight'], 1);
   if (!table || table.rows.length === 0) return null;
   const layer = (name) => {
     const weights = table.rows.filter((row) => row.words[0] === name).map((row) => ({
@@ -183,31 +208,35 @@ function readWeightTable(textOfTable) {
       weight: row.numbers[4], text: row.texts[4],
     }));
     let largest = 0;
-    let largestText = '1.000'; // a layer of zeros is drawn against 1
+    let largest_text = '1.000'; // a layer of zeros is drawn against 1
     for (const { weight, text: words } of weights) {
       if (Math.abs(weight) > largest) {
         largest = Math.abs(weight);
-        largestText = words.replace(/^-/, '');
+        largest_text = words.replace(/^-/, '');
       }
     }
     const neurodes = [...new Set(weights.map((w) => w.neurode))];
-    return { weights, neurodes, largest: largest > 0 ? largest : 1, largestText };
+    return { weights, neurodes, largest: largest > 0 ? largest : 1, largest_text };
   };
   return { middle: layer('middle'), output: layer('output') };
 }
 
 // The response table: each pattern's desired and final outputs, by output neurode.
-function readResponseTable(textOfTable) {
-  const table = readTable(textOfTable, ['pattern', 'output', 'desired', 'final']);
+function read_response_table(text_of_table) {
+  const table = read_table(text_of_table, ['pattern', 'output', 'desired', 'final']);
   if (!table || table.rows.length === 0) return null;
   const patterns = [];
-  for (const { numbers: [p, k, desired, final] } of table.rows) {
+  for (const { numbers: [p, k, desired, final], texts } of table.rows) {
     if (!Number.isInteger(p) || !Number.isInteger(k) || p < 0 || k < 0 || p > 99 || k > 99) {
       return null;
     }
-    while (patterns.length <= p) patterns.push({ desired: [], final: [] });
+    while (patterns.length <= p) {
+      patterns.push({ desired: [], final: [], desired_text: [], final_text: [] });
+    }
     patterns[p].desired[k] = desired;
     patterns[p].final[k] = final;
+    patterns[p].desired_text[k] = texts[2];
+    patterns[p].final_text[k] = texts[3];
   }
   return { patterns };
 }
@@ -216,14 +245,14 @@ function readResponseTable(textOfTable) {
 
 // A step between the iteration ticks: a whole 1, 2 or 5 times a power of 10, so that
 // about 5 to 10 ticks cover 0 to last.
-function iterationStep(last) {
+function iteration_step(last) {
   for (let step = 1; ; step *= 10) {
     for (const factor of [1, 2, 5]) if (Math.floor(last / (factor * step)) <= 10) return factor * step;
   }
 }
 
 // gnuplot's step of the ticks of a linear axis spanning range.
-function linearStep(range) {
+function linear_step(range) {
   const power = 10 ** Math.floor(Math.log10(range));
   const places = 20 / (range / power);
   const factor = places > 40 ? 0.05 : places > 20 ? 0.1 : places > 10 ? 0.2 : places > 4 ? 0.5
@@ -236,17 +265,17 @@ function linearStep(range) {
 // any other pass the record was cut short. (The tables do not tell a record stopped
 // between the report of a pass that ended training and its end message; it is drawn as
 // ended.)
-function trainingEnd(error) {
+function training_end(error) {
   const last = error.passes[error.passes.length - 1].errors;
   if (last.some((e) => e >= shape.error_bound)) return 'learning_error';
   if (last.every((e) => e < shape.completion_bound)) return 'complete';
   return 'cut_short';
 }
 
-function errorTitle(error) {
+function error_title(error) {
   const last = error.passes[error.passes.length - 1];
   const passes = last.pass === 1 ? messages.one_pass : format(messages.passes, last.pass);
-  const end = trainingEnd(error);
+  const end = training_end(error);
   if (end === 'cut_short') return format(messages.error_title_cut_short, passes, last.pass);
   const title = end === 'complete' ? messages.error_title_complete
     : messages.error_title_learning_error;
@@ -254,12 +283,12 @@ function errorTitle(error) {
   return format(title, passes, last.iteration + 1);
 }
 
-function errorPicture(error, names) {
+function error_picture(error, names) {
   const width = 1200;
   const height = 800;
   const { passes } = error;
   const last = Math.max(passes[passes.length - 1].iteration, 1);
-  const learningError = trainingEnd(error) === 'learning_error';
+  const learning_error = training_end(error) === 'learning_error';
 
   // The lines, the total first, then each pattern's, then the bounds.
   const few = passes[passes.length - 1].pass < 20; // drawn as points too, so one pass shows
@@ -269,7 +298,7 @@ function errorPicture(error, names) {
     values: passes.map((row) => row.errors[p]) }));
   const bounds = [{ name: format(messages.completion_bound, shape.completion_bound),
     value: shape.completion_bound, dash: '5,8' }];
-  if (learningError) {
+  if (learning_error) {
     bounds.push({ name: format(messages.learning_error_bound, shape.error_bound),
       value: shape.error_bound, dash: '2,4' });
   }
@@ -278,16 +307,16 @@ function errorPicture(error, names) {
   const entries = curves.length + bounds.length;
   const columns = entries > 3 ? 3 : entries;
   const rows = Math.ceil(entries / columns);
-  const legendTop = height - 12 - rows * 19;
+  const legend_top = height - 12 - rows * 19;
   const left = 78;
   const right = 1172;
   const top = 58;
-  const bottom = legendTop - 58;
+  const bottom = legend_top - 58;
 
   // The x axis, whole iteration numbers; a few passes' last point kept off the edge.
-  const step = iterationStep(last);
-  const xEnd = few ? (Math.floor(last / step) + 1) * step : last;
-  const x = (iteration) => left + (right - left) * iteration / xEnd;
+  const step = iteration_step(last);
+  const x_end = few ? (Math.floor(last / step) + 1) * step : last;
+  const x = (iteration) => left + (right - left) * iteration / x_end;
 
   // The y axis: logarithmic where every error is above 0, as they fall by orders of
   // magnitude; whole decades, or gnuplot's ticks on a linear axis.
@@ -297,49 +326,49 @@ function errorPicture(error, names) {
   const lowest = values.reduce((a, b) => Math.min(a, b));
   const highest = values.reduce((a, b) => Math.max(a, b));
   let y;
-  const yTicks = [];
-  const yMinor = [];
+  const y_ticks = [];
+  const y_minor = [];
   if (logarithmic) {
     const low = Math.floor(Math.log10(lowest) + 1e-9);
     let high = Math.ceil(Math.log10(highest) - 1e-9);
     if (high === low) high += 1;
     y = (v) => bottom - (bottom - top) * (Math.log10(v) - low) / (high - low);
     for (let d = low; d <= high; ++d) {
-      yTicks.push(Number(`1e${d}`));
-      if (d < high) for (let m = 2; m <= 9; ++m) yMinor.push(m * 10 ** d);
+      y_ticks.push(Number(`1e${d}`));
+      if (d < high) for (let m = 2; m <= 9; ++m) y_minor.push(m * 10 ** d);
     }
   } else {
-    const ystep = linearStep(highest - Math.min(0, lowest) || 1);
+    const ystep = linear_step(highest - Math.min(0, lowest) || 1);
     const low = Math.floor(Math.min(0, lowest) / ystep + 1e-9) * ystep;
     const high = Math.max(Math.ceil(highest / ystep - 1e-9) * ystep, low + ystep);
     y = (v) => bottom - (bottom - top) * (v - low) / (high - low);
     for (let n = 0; low + n * ystep <= high + ystep * 1e-9; ++n) {
-      yTicks.push(Number((low + n * ystep).toPrecision(12)));
+      y_ticks.push(Number((low + n * ystep).toPrecision(12)));
     }
   }
 
   const body = [];
-  body.push(text(width / 2, 28, errorTitle(error)));
+  body.push(text(width / 2, 28, error_title(error)));
   // The grid, the ticks (inwards, on both sides) and their labels.
   const grid = [];
   const ticks = [];
   const labels = [];
-  for (let t = 0; t <= xEnd; t += step) {
+  for (let t = 0; t <= x_end; t += step) {
     grid.push(`M${at(x(t))},${at(bottom)}V${at(top)}`);
     ticks.push(`M${at(x(t))},${at(bottom)}v-9M${at(x(t))},${at(top)}v9`);
     labels.push(text(x(t), bottom + 22, String(t)));
   }
-  for (const v of yTicks) {
+  for (const v of y_ticks) {
     grid.push(`M${at(left)},${at(y(v))}H${at(right)}`);
     ticks.push(`M${at(left)},${at(y(v))}h9M${at(right)},${at(y(v))}h-9`);
     labels.push(text(left - 9, y(v) + 4.5, general(v), 'end'));
   }
-  for (const v of yMinor) ticks.push(`M${at(left)},${at(y(v))}h5M${at(right)},${at(y(v))}h-5`);
+  for (const v of y_minor) ticks.push(`M${at(left)},${at(y(v))}h5M${at(right)},${at(y(v))}h-5`);
   body.push(`<path d="${grid.join('')}" stroke="#a0a0a0" stroke-width="0.5" ` +
     'stroke-dasharray="2,4" fill="none"/>');
   body.push(`<path d="${ticks.join('')}" stroke="black" stroke-width="1" fill="none"/>`);
   body.push(...labels);
-  body.push(rotatedText(20, (top + bottom) / 2, format(messages.error_ylabel, shape.output_count)));
+  body.push(rotated_text(20, (top + bottom) / 2, format(messages.error_ylabel, shape.output_count)));
   body.push(text((left + right) / 2, bottom + 46, messages.error_xlabel));
 
   // The curves, the axes' range holding every value.
@@ -367,12 +396,12 @@ function errorPicture(error, names) {
   // The legend: each name, right-aligned, then its line.
   const keys = [...curves.map((c) => ({ ...c, dash: null })),
     ...bounds.map((b) => ({ name: b.name, colour: bound_colour, width: 2, dash: b.dash }))];
-  const columnWidth = (right - left) / columns;
+  const column_width = (right - left) / columns;
   keys.forEach((key, n) => {
     const column = Math.floor(n / rows);
     const row = n % rows;
-    const end = left + columnWidth * (column + 1) - 70;
-    const baseline = legendTop + 19 * row + 13;
+    const end = left + column_width * (column + 1) - 70;
+    const baseline = legend_top + 19 * row + 13;
     body.push(text(end, baseline, key.name, 'end'));
     const dash = key.dash ? ` stroke-dasharray="${key.dash}"` : '';
     body.push(`<path d="M${at(end + 9)},${at(baseline - 4.5)}h46" stroke="${key.colour}" ` +
@@ -382,7 +411,7 @@ function errorPicture(error, names) {
         `fill="${key.colour}"/>`);
     }
   });
-  return svgPicture(width, height, errorTitle(error), body);
+  return svg_picture(width, height, error_title(error), body);
 }
 
 // --- The final weights
@@ -390,7 +419,7 @@ function errorPicture(error, names) {
 // A panel of columns by lines of squares, line 0 at the top, its cells `cell` wide and
 // its top left corner at left, top; each weight's square of side 0.9 cell times the root
 // of its size relative to the layer's largest, so that its area is the size.
-function hintonPanel(left, top, cell, columns, lines, weights, largest, xlabel, ylabel) {
+function hinton_panel(left, top, cell, columns, lines, weights, largest, xlabel, ylabel) {
   const width = columns * cell;
   const height = lines * cell;
   const parts = [`<rect x="${at(left)}" y="${at(top)}" width="${at(width)}" ` +
@@ -418,11 +447,11 @@ function hintonPanel(left, top, cell, columns, lines, weights, largest, xlabel, 
   parts.push(`<rect x="${at(left)}" y="${at(top)}" width="${at(width)}" height="${at(height)}" ` +
     'fill="none" stroke="black" stroke-width="1"/>');
   parts.push(text(left + width / 2, top + height + 46, xlabel));
-  parts.push(rotatedText(left - 36, top + height / 2, ylabel));
+  parts.push(rotated_text(left - 36, top + height / 2, ylabel));
   return parts;
 }
 
-function weightsPicture(weights) {
+function weights_picture(weights) {
   const { middle, output } = weights;
   const panels = middle.neurodes.length + 1;
   const slot = 300; // each panel's share of the width
@@ -431,33 +460,33 @@ function weightsPicture(weights) {
   const body = [text(width / 2, 25, messages.weights_title, 'middle', 14)];
 
   // Each middle neurode's weights on its letter grid, under the layer's one scale.
-  const gridColumns = Math.max(shape.line_length, ...middle.weights.map((w) => w.column + 1));
-  const gridLines = Math.max(shape.line_count, ...middle.weights.map((w) => w.line + 1));
+  const grid_columns = Math.max(shape.line_length, ...middle.weights.map((w) => w.column + 1));
+  const grid_lines = Math.max(shape.line_count, ...middle.weights.map((w) => w.line + 1));
   const cell = 42.4;
-  const top = 328 - gridLines * cell / 2;
+  const top = 328 - grid_lines * cell / 2;
   const inputs = middle.weights.filter((w) => w.neurode === middle.neurodes[0]).length;
   body.push(text(slot * middle.neurodes.length / 2, 102,
-    format(messages.middle_layer_label, inputs, middle.largestText)));
+    format(messages.middle_layer_label, inputs, middle.largest_text)));
   middle.neurodes.forEach((neurode, n) => {
     const left = slot * n + 60;
-    body.push(text(left + gridColumns * cell / 2, top - 22, format(messages.middle_neurode_title, n)));
-    body.push(...hintonPanel(left, top, cell, gridColumns, gridLines,
+    body.push(text(left + grid_columns * cell / 2, top - 22, format(messages.middle_neurode_title, n)));
+    body.push(...hinton_panel(left, top, cell, grid_columns, grid_lines,
       middle.weights.filter((w) => w.neurode === neurode), middle.largest,
       messages.middle_xlabel, messages.middle_ylabel));
   });
 
   // The output layer: a line an output neurode, a column a middle neurode.
-  const outColumns = Math.max(1, ...output.weights.map((w) => w.column + 1));
-  const outLines = Math.max(1, ...output.weights.map((w) => w.line + 1));
-  const outCell = Math.min(412 / outLines, 206 / outColumns);
-  const outTop = 349 - outLines * outCell / 2;
-  const outLeft = slot * (panels - 1) + 60 + (206 - outColumns * outCell) / 2;
-  format(messages.output_layer_title, middle.neurodes.length, output.largestText).split('\n')
+  const out_columns = Math.max(1, ...output.weights.map((w) => w.column + 1));
+  const out_lines = Math.max(1, ...output.weights.map((w) => w.line + 1));
+  const out_cell = Math.min(412 / out_lines, 206 / out_columns);
+  const out_top = 349 - out_lines * out_cell / 2;
+  const out_left = slot * (panels - 1) + 60 + (206 - out_columns * out_cell) / 2;
+  format(messages.output_layer_title, middle.neurodes.length, output.largest_text).split('\n')
     .forEach((line, n, all) => body.push(
-      text(outLeft + outColumns * outCell / 2, outTop - 18 - 16 * (all.length - 1 - n), line)));
-  body.push(...hintonPanel(outLeft, outTop, outCell, outColumns, outLines, output.weights,
+      text(out_left + out_columns * out_cell / 2, out_top - 18 - 16 * (all.length - 1 - n), line)));
+  body.push(...hinton_panel(out_left, out_top, out_cell, out_columns, out_lines, output.weights,
     output.largest, messages.output_xlabel, messages.output_ylabel));
-  return svgPicture(width, height, messages.weights_title, body);
+  return svg_picture(width, height, messages.weights_title, body);
 }
 
 // --- The final responses
@@ -465,7 +494,7 @@ function weightsPicture(weights) {
 // Each pattern a row: its desired outputs in columns 0 to 7, its final outputs one
 // column further on; each a square whose darkness is its value, from white 0 to black
 // 1 (a value beyond shown as the nearer), the final ones with their value written on.
-function responsesPicture(responses, names) {
+function responses_picture(responses, names) {
   const width = 1200;
   const height = 800;
   const outputs = Math.max(...responses.patterns.map((p) => p.final.length));
@@ -473,15 +502,15 @@ function responsesPicture(responses, names) {
   const finals = outputs + 1; // the column of the first final output
   // Units of a column: from -0.6 to the last column + 0.6, and from the headings' row
   // (-1.6) to the last pattern's + 0.6, the same unit both ways.
-  const spanX = finals + outputs - 1 + 1.2;
-  const spanY = patterns - 1 + 2.2;
+  const span_x = finals + outputs - 1 + 1.2;
+  const span_y = patterns - 1 + 2.2;
   const left = 140;
   const right = 1180;
   const top = 55;
   const bottom = 740;
-  const unit = Math.min((right - left) / spanX, (bottom - top) / spanY);
-  const x0 = (left + right) / 2 - unit * spanX / 2 + 0.6 * unit;
-  const y0 = (top + bottom) / 2 - unit * spanY / 2 + 1.6 * unit;
+  const unit = Math.min((right - left) / span_x, (bottom - top) / span_y);
+  const x0 = (left + right) / 2 - unit * span_x / 2 + 0.6 * unit;
+  const y0 = (top + bottom) / 2 - unit * span_y / 2 + 1.6 * unit;
   const x = (column) => x0 + column * unit;
   const y = (row) => y0 + row * unit;
   const level = (v) => (v < 0 ? 0 : v > 1 ? 1 : v);
@@ -513,5 +542,5 @@ function responsesPicture(responses, names) {
     body.push(text(x(finals + k), last + 24, String(k)));
   }
   body.push(text((x(-0.6) + x(finals + outputs - 0.4)) / 2, last + 50, messages.responses_xlabel));
-  return svgPicture(width, height, messages.responses_title, body);
+  return svg_picture(width, height, messages.responses_title, body);
 }

@@ -1,19 +1,24 @@
 // One run of a program, in a worker of its own, with xterm-pty's line discipline (echo,
 // Backspace, Ctrl-C, Ctrl-D as a terminal in cooked mode gives them) between it and the
-// page's terminal (terminal.js), so the page only draws while the program computes.
+// page's terminal (terminal.js), so the page only draws while the program computes. The
+// program's folder is on the disk the browser keeps (disk_folder.js), so that a run of
+// any length holds no more of its files in memory than a buffer.
 //
-// From the page: { start: { folder, files } } once, then the keys as typed
-// ({ keys }), the bytes the screen has taken in ({ parsed }) and a file changed in the
-// editor ({ file, text }). To the page: what the line discipline writes ({ output }, in
-// batches), the program's state ({ state }: 'reading' once the screen shows all it
-// wrote, 'running' once it has its line), and at the end { status, failure, left }: the
-// exit status (null where the WebAssembly machine failed), that failure's text and the
-// files the run made or changed ([name, bytes]).
+// From the page: { start: { directory, files } } once (the folder's place on the disk and
+// the files to put in it, [name, bytes]), then the keys as typed ({ keys }), the bytes
+// the screen has taken in ({ parsed }) and a file changed in the editor ({ file, bytes }).
+// To the page: what the line discipline writes ({ output, written }, in batches, with
+// the files the run has written so far, [name, bytes]), the program's state ({ state }:
+// 'reading' once the screen shows all it wrote, 'running' once it has its line), and at
+// the end { status, failure, left }: the exit status (null where the WebAssembly machine
+// failed), that failure's text and the files the run made or changed, [name, name on
+// the disk, bytes], all of them written out and closed.
 //
 // The program is Module.terminal's (standard_streams.js): a write waits once the
 // program has run too far ahead of the screen or while the output is held (Ctrl-S), and
 // gives the worker a turn (the keys come in then) once it has run for a while.
 import { openpty } from './xterm-pty/index.mjs';
+import { disk_folder } from './disk_folder.js';
 
 // How far the program may run ahead of the screen before its write waits for it, and how
 // long it runs before the worker takes the keys typed meanwhile. 32 KiB are some 500
@@ -71,7 +76,7 @@ function post_output() {
   if (output.length === 0) return;
   const bytes = joined(output.splice(0));
   posted += bytes.length;
-  postMessage({ output: bytes }, [bytes.buffer]);
+  postMessage({ output: bytes, written: written() }, [bytes.buffer]);
 }
 
 // The program's output not yet handed to the line discipline.
@@ -89,9 +94,11 @@ function hand_over() {
 // Calls f once the screen is at most behind bytes behind and the output is not held.
 function when_screen(behind, f) {
   if (!slave.writable) {
+    // Told from inside the line discipline's Ctrl-Q, before it has emptied what it held:
+    // asked again after it.
     const listener = slave.onWritable(() => {
       listener.dispose();
-      when_screen(behind, f);
+      queueMicrotask(() => when_screen(behind, f));
     });
   } else if (posted - parsed <= behind) {
     f();
@@ -149,6 +156,17 @@ function ahead() {
   return posted - parsed + held_bytes;
 }
 
+// The files the program has written so far, [name, bytes], told with the output at most
+// this often.
+const written_every_ms = 250;
+let written_at = 0;
+let folder_files = null;  // the folder's files (disk_files.js), once the run is set up
+function written() {
+  if (folder_files === null || performance.now() - written_at < written_every_ms) return undefined;
+  written_at = performance.now();
+  return folder_files.left().map(([file, , size]) => [file, size]);
+}
+
 const streams = {
   // Takes the bytes; whether the program may go on at once, else it calls catch_up.
   write(bytes) {
@@ -156,7 +174,9 @@ const streams = {
     held_bytes += bytes.length;
     const now = performance.now();
     if (held_bytes >= batch_bytes || now - posted_at >= batch_ms) hand_over();
-    return ahead() < most_bytes_ahead && now - turn_start < longest_turn_ms;
+    // While the output is held (Ctrl-S) the line discipline keeps what it is given until
+    // Ctrl-Q: the program waits, so that it keeps no more than a batch.
+    return slave.writable && ahead() < most_bytes_ahead && now - turn_start < longest_turn_ms;
   },
   // Calls done once the screen is less far behind, after a turn for the keys.
   catch_up(done) {
@@ -169,9 +189,12 @@ const streams = {
     hand_over();
     wait((woken) => when_screen(0, () => {
       postMessage({ state: 'reading' });
+      // The program resumes after a turn, not inside the line discipline's call of its
+      // listeners: a read it makes at once would be called by it too, with nothing to
+      // read, which is the end of input.
       const take = () => {
         bytes = Uint8Array.from(slave.read(room));
-        woken();
+        take_turn(woken);
       };
       if (slave.readable) take();
       // Fired with nothing to read at an end of input (Ctrl-D).
@@ -184,46 +207,46 @@ const streams = {
   },
 };
 
-// The files of the folder that the run made or changed, as [name, bytes].
-function files_left(module, given) {
-  const decoder = new TextDecoder();
-  return module.FS.readdir(folder)
-    .filter((file) => file !== '.' && file !== '..')
-    .map((file) => [file, module.FS.readFile(`${folder}/${file}`)])
-    .filter(([file, bytes]) => !Object.hasOwn(given, file) || given[file] !== decoder.decode(bytes));
-}
-
-// The program, named in the worker's address, loaded before its run starts.
+// The program, named in the worker's address, loaded before its run starts; its files
+// on the disk.
 const name = new URL(location.href).searchParams.get('program');
-const loading = import(`./${name}.js`)
-  .then(({ default: factory }) => factory({ thisProgram: name, terminal: streams }));
+let disk = null;
+const loading = import(`./${name}.js`).then(({ default: factory }) => factory({
+  thisProgram: name,
+  terminal: streams,
+  disk: { create: () => disk.create() },
+}));
 
-async function run({ folder: where, files }) {
+async function run({ folder: where, directory, files }) {
   folder = where;
-  let module = null;
   let status = null;
   let failure = null;
+  let left = [];
   try {
-    module = await loading;
-    module.FS.mkdir(folder);
+    disk = disk_folder(directory);
+    const module = await loading;
+    const made = module.diskFolder(folder, true);
+    for (const [file, bytes] of files) made.add(file, await disk.add(bytes), bytes.length);
     module.FS.chdir(folder);
-    for (const [file, text] of Object.entries(files)) module.FS.writeFile(`${folder}/${file}`, text);
+    folder_files = made;
     program = module;
-    status = await module.runProgram([]);
+    try {
+      status = await module.runProgram([]);
+    } finally {
+      program = null;  // a key typed from now on signals nothing
+      hand_over();
+      left = made.left().map(([file, { name: on_disk }, size]) => [file, on_disk, size]);
+      await disk.close();
+    }
   } catch (error) {
     failure = String(error);  // a fault of the page or of the WebAssembly machine, not an exit
   }
-  program = null;  // a key typed from now on signals nothing
-  hand_over();
-  const left = module === null ? [] : files_left(module, files);
-  postMessage({ status, failure, left }, left.map(([, bytes]) => bytes.buffer));
+  postMessage({ status, failure, left });
 }
 
 onmessage = ({ data }) => {
   if (data.start !== undefined) run(data.start);
   else if (data.keys !== undefined) key_listener(data.keys);
   else if (data.parsed !== undefined) screen_took(data.parsed);
-  // After the run's own files (its continuation of loading comes first).
-  else if (data.file !== undefined)
-    loading.then((module) => module.FS.writeFile(`${folder}/${data.file}`, data.text), () => {});
+  else if (data.file !== undefined && folder_files !== null) folder_files.write(data.file, data.bytes);
 };

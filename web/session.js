@@ -1,26 +1,25 @@
-// A program's page: its run in the terminal, in a folder of its own that holds the
-// sample files (or the user's), then its exit status, the files it left to download
-// and, after backprop, the pictures of its run, drawn by plots.js from backprop-plot
+// A program's page: its run in the terminal, in a folder of its own on the disk the
+// browser keeps, that holds the sample files (or the user's), then its exit status, the
+// files it left to download and, where it left a record of backprop's (backprop.out),
+// the pictures of its run, drawn in a worker (plot_worker.js) from backprop-plot
 // --data's tables.
-import { drawPictures } from './plots.js';
 import { programs } from './programs.js';
+import { disk_file, page_folder } from './run_folders.js';
 import { after_next_paint, open_terminal, preload_program } from './terminal.js';
 
 const name = new URLSearchParams(location.search).get('program');
 const program = Object.hasOwn(programs, name) ? programs[name] : undefined;
-const folder = '/session';
-const tables = { error: 'backprop-error.tsv', weights: 'backprop-weights.tsv',
-                 responses: 'backprop-responses.tsv' };
 
 // What a test reads: the state ('loading', 'running', 'reading', 'ended'), the reads
 // begun, the exit status and when it came (performance.now()), the files the run left
-// (name: bytes), and with ?record every chunk of bytes the terminal took in with the time
-// it took it ([time, bytes]) and the times it drew its rows on the screen: a chunk is on
-// the screen at the first drawing after it was taken in. A test may set
-// window.neurodes_folder before the page loads: then the folder holds those files
-// (name: text) in place of the samples.
+// (name: File), whether the pictures are done and the tables they were drawn from, and
+// with ?record every chunk of bytes the terminal took in with the time it took it
+// ([time, bytes]) and the times it drew its rows on the screen: a chunk is on the screen
+// at the first drawing after it was taken in. A test may set window.neurodes_folder
+// before the page loads: then the folder holds those files (name: the bytes' values) in
+// place of the samples.
 const page = { state: 'loading', reads: 0, status: null, ended_at: null, left: null,
-               drawn: null, rendered: null };
+               pictures: false, tables: null, drawn: null, rendered: null };
 window.neurodes = page;
 if (new URLSearchParams(location.search).has('record')) {
   page.drawn = [];
@@ -37,20 +36,43 @@ function set_state(state) {
   if (state === 'running') element('status').textContent = `${name} is running.`;
 }
 
-function download_link(file_name, bytes, type) {
+// A size for people: bytes up to 10 000, then kB, MB or GB with a decimal.
+function size_text(bytes) {
+  if (bytes < 10000) return `${bytes} bytes`;
+  const [scale, unit] = bytes < 1e6 ? [1e3, 'kB'] : bytes < 1e9 ? [1e6, 'MB'] : [1e9, 'GB'];
+  return `${(bytes / scale).toFixed(1)} ${unit}`;
+}
+
+function download_link(file_name, blob) {
   const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([bytes], { type }));
+  link.href = URL.createObjectURL(blob);
   link.download = file_name;
   link.textContent = file_name;
   return link;
 }
 
-// The text of an input file: the sample of examples/ until the user changes it.
+// The input file's bytes, as the next run gets them: the sample of examples/ until the
+// user chooses a file or edits the text.
+const decoder = new TextDecoder('utf-8', { fatal: true });
+const given = {};
 const samples = {};
 async function load_samples() {
   await Promise.all(program.reads.map(async (file) => {
-    samples[file] = await (await fetch(`examples/${file}`)).text();
+    samples[file] = new Uint8Array(await (await fetch(`examples/${file}`)).arrayBuffer());
+    given[file] = samples[file];
   }));
+}
+
+// The text of bytes where they are text (UTF-8, no control character but tab, line and
+// carriage return), else null.
+function text_of(bytes) {
+  try {
+    const text = decoder.decode(bytes);
+    const control = (c) => (c < ' ' && !'\t\n\r'.includes(c)) || c === '\x7f';
+    return [...text].some(control) ? null : text;
+  } catch {
+    return null;
+  }
 }
 
 let current = null;  // the session of the run going on, or null
@@ -62,100 +84,137 @@ function set_up_input_file() {
   element('file-name').textContent = file;
   const text = element('file-text');
   text.setAttribute('aria-label', `The text of the file ${file}`);
-  text.value = samples[file];
-  const save = () => {
-    if (current !== null) current.write_file(file, text.value);
+  const note = element('file-note');
+  const show = (bytes, chosen) => {
+    given[file] = bytes;
+    const words = text_of(bytes);
+    text.value = words ?? '';
+    if (chosen === null) note.textContent = '';
+    else if (words === null)
+      note.textContent = `${chosen} (${size_text(bytes.length)}) is not text, so the box does ` +
+        `not show it; the program reads its bytes as they are. What you type in the box ` +
+        `takes its place.`;
+    else
+      note.textContent = `The program reads ${chosen} (${size_text(bytes.length)}) byte for ` +
+        `byte as you chose it, until you change it here.`;
+    if (current !== null) current.write_file(file, bytes);
   };
-  text.addEventListener('input', save);
+  show(samples[file], null);
+  text.addEventListener('input', () => {
+    given[file] = new TextEncoder().encode(text.value);
+    note.textContent = '';
+    if (current !== null) current.write_file(file, given[file]);
+  });
   element('file-chooser').addEventListener('change', async (event) => {
     const [chosen] = event.target.files;
-    if (chosen === undefined) return;
-    text.value = await chosen.text();
-    save();
+    if (chosen !== undefined) show(new Uint8Array(await chosen.arrayBuffer()), chosen.name);
   });
-  element('sample-file').addEventListener('click', () => {
-    text.value = samples[file];
-    save();
+  element('sample-file').addEventListener('click', () => show(samples[file], null));
+}
+
+// The pictures of the record in directory, once made in their worker, unless the run is
+// no longer the current one (a new run started meanwhile).
+let plotter = null;  // the worker making the pictures, or null
+function make_pictures(directory, record, still_current) {
+  plotter = new Worker('plot_worker.js', { type: 'module' });
+  const made = new Promise((resolve) => {
+    plotter.onmessage = ({ data }) => resolve(data);
+    plotter.onerror = (event) => resolve({ tables: {}, printed: [event.message], pictures: [] });
+  });
+  plotter.postMessage({ directory, record });
+  return made.then((data) => {
+    plotter.terminate();
+    plotter = null;
+    if (still_current()) show_pictures(data);
   });
 }
 
-// backprop-plot --data on the record, in a module of its own; the three tables' texts
-// (null where one was not made) and what it told on its error stream (where a record
-// cut short ends, or why there are no tables). What it names on its standard output,
-// the files written, is not shown: the pictures stand for them.
-async function plot_tables(record) {
-  const printed = [];
-  const factory = (await import('./backprop-plot.js')).default;
-  const plot = await factory({ thisProgram: 'backprop-plot', print: () => {},
-                               printErr: (line) => printed.push(line) });
-  plot.FS.mkdir(folder);
-  plot.FS.chdir(folder);
-  plot.FS.writeFile('backprop.out', record);
-  await plot.runProgram(['--data']);
-  const texts = {};
-  for (const [kind, file] of Object.entries(tables)) {
-    texts[kind] = plot.FS.analyzePath(file).exists ? plot.FS.readFile(file, { encoding: 'utf8' })
-                                                  : null;
-  }
-  return { texts, printed };
-}
-
-async function show_pictures(record) {
+function show_pictures({ tables, printed, pictures }) {
+  page.tables = tables;
+  element('plot-messages').textContent = printed.join('\n');
   const figures = element('figures');
   figures.replaceChildren();
-  const { texts, printed } = await plot_tables(record);
-  element('plot-messages').textContent = printed.join('\n');
-  element('pictures').hidden = false;
   // A record cut short gives the pictures its tables give: the error curve at least.
-  for (const picture of drawPictures(texts)) {
+  for (const picture of pictures) {
+    const svg = new Blob([picture.svg], { type: 'image/svg+xml' });
     const figure = document.createElement('figure');
+    // On a narrow screen the picture keeps a size at which its labels read, and its box
+    // scrolls sideways.
+    const box = document.createElement('div');
+    box.className = 'picture';
+    box.tabIndex = 0;
+    box.setAttribute('role', 'group');
+    box.setAttribute('aria-label', picture.name);
     const image = document.createElement('img');
-    image.src = URL.createObjectURL(new Blob([picture.svg], { type: 'image/svg+xml' }));
-    image.alt = picture.name;
+    image.src = URL.createObjectURL(svg);
+    image.alt = picture.description;
+    image.style.minWidth = `${picture.readable_width}px`;
+    box.append(image);
     const caption = document.createElement('figcaption');
-    caption.append(download_link(picture.name, picture.svg, 'image/svg+xml'));
-    figure.append(image, caption);
+    caption.append(download_link(picture.name, svg));
+    figure.append(box, caption);
     figures.append(figure);
   }
+  element('pictures').hidden = false;
 }
 
+let folders = null;  // the page's folders on the disk
+let runs = 0;  // the runs started
+
 async function run(terminal) {
+  const this_run = ++runs;
+  const still_current = () => runs === this_run;
+  if (plotter !== null) plotter.terminate();
+  plotter = null;
   element('after-run').hidden = true;
   element('pictures').hidden = true;
+  element('figures').replaceChildren();
+  element('written').textContent = '';
   page.pictures = false;
+  page.tables = null;
   page.ended_at = null;
-  const given = window.neurodes_folder ??
-    Object.fromEntries(program.reads.map((file) => [file, element('file-text').value]));
   set_state('running');
-  const session = terminal.start(folder, given, set_state);
+  const directory = await folders.next_run();
+  const files = window.neurodes_folder === undefined
+    ? program.reads.map((file) => [file, given[file]])
+    : Object.entries(window.neurodes_folder).map(([file, bytes]) => [file, new Uint8Array(bytes)]);
+  element('stop').hidden = false;
+  const session = terminal.start(directory, files, set_state, (written) => {
+    element('written').textContent = `Written so far, kept on this computer's disk by the ` +
+      `browser: ${written.map(([file, bytes]) => `${file} ${size_text(bytes)}`).join(', ')}.`;
+  });
   current = session;
   terminal.focus();
   const { status, failure, left } = await session.ended;
   page.ended_at = performance.now();
   current = null;
-  // The run's last lines are on the screen before the work that follows (the pictures
-  // take tens of ms), not after it.
+  element('stop').hidden = true;
+  // The run's last lines are on the screen before the work that follows, not after it.
   await session.drawn();
   await after_next_paint();
+  const kept = await Promise.all(left.map(async ([file, on_disk]) =>
+    [file, await disk_file(directory, on_disk)]));
+  if (!still_current()) return;
   page.status = status;
   set_state('ended');
   element('status').textContent = failure === null ? `${name} ended with exit status ${status}.`
                                                     : `${name} was stopped by an error: ${failure}`;
+  element('written').textContent = '';
   const downloads = element('downloads');
   downloads.replaceChildren();
-  page.left = Object.fromEntries(left);
-  for (const [file, bytes] of left) {
+  page.left = Object.fromEntries(kept);
+  for (const [file, blob] of kept) {
     const item = document.createElement('li');
-    item.append(download_link(file, bytes, 'text/plain'), ` (${bytes.length} bytes)`);
+    item.append(download_link(file, blob), ` (${size_text(blob.size)})`);
     downloads.append(item);
   }
-  if (left.length === 0) downloads.append(Object.assign(document.createElement('li'),
+  if (kept.length === 0) downloads.append(Object.assign(document.createElement('li'),
                                                         { textContent: 'none' }));
   element('after-run').hidden = false;
   element('run-again').focus();
   const record = left.find(([file]) => file === 'backprop.out');
-  if (program.drawn && record !== undefined) await show_pictures(record[1]);
-  page.pictures = true;
+  if (record !== undefined) await make_pictures(directory, record[1], still_current);
+  if (still_current()) page.pictures = true;
 }
 
 // xterm.js is the page's next script, run once this one has begun the program's loading.
@@ -170,10 +229,27 @@ async function main() {
   await xterm_loaded;
   document.title = `${name}: neurodes`;
   element('title').textContent = name;
-  element('summary').textContent = program.summary;
+  element('summary').textContent = `${program.summary[0].toUpperCase()}${program.summary.slice(1)}.`;
   const terminal = open_terminal(element('terminal'), name, page.drawn === null ? null
                                  : (chunk) => page.drawn.push([performance.now(), chunk]));
   if (page.rendered !== null) terminal.xterm.onRender(() => page.rendered.push(performance.now()));
+  element('stop').addEventListener('click', () => {
+    terminal.send('\x03');
+    terminal.focus();
+  });
+  const larger = element('larger-text');
+  larger.addEventListener('click', () => {
+    const on = larger.getAttribute('aria-pressed') !== 'true';
+    larger.setAttribute('aria-pressed', String(on));
+    terminal.set_larger(on);
+  });
+  try {
+    folders = await page_folder();
+  } catch (error) {
+    element('status').textContent = `This browser keeps no files for the page (${error}): ` +
+      'it needs a page served over https, or from this computer.';
+    return;
+  }
   await load_samples();
   set_up_input_file();
   element('run-again').addEventListener('click', () => run(terminal));

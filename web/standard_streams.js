@@ -4,8 +4,8 @@
 // line discipline has a line, a write while the screen is behind. Asyncify calls the
 // import again when the program resumes, so what an import does happens once, in the
 // first call; the call that resumes only returns. Files keep Emscripten's own reads and
-// writes. Also here: the stop signals typed at the terminal, and the run of main to its
-// exit status.
+// writes, once a file the program made has its place on the disk (disk_files.js). Also
+// here: the stop signals typed at the terminal, and the run of main to its exit status.
 
 // Emscripten's reads and writes, kept under other names for the streams of files.
 for (const name of ['fd_read', 'fd_write']) {
@@ -36,10 +36,25 @@ mergeInto(LibraryManager.library, {
     if (killed_status !== 0 && Asyncify.state === Asyncify.State.Normal) _proc_exit(killed_status);
   },
 
+  // A read or write of a file: at once, or once the file's handle is open.
+  $file_call__deps: ['$disk_file_opening'],
+  $file_call: function(fd, call) {
+    const file = Asyncify.state === Asyncify.State.Normal ? disk_file_opening(fd) : null;
+    if (Asyncify.state === Asyncify.State.Normal && file === null) return call();
+    Asyncify.handleSleep(function(wake_up) {
+      file.opened.then(function() { wake_up(0); }, function() { wake_up(0); });
+    });
+    // Unwinding now, or in the call that resumes: the file's handle is open, or failed.
+    return Asyncify.state === Asyncify.State.Normal ? call() : 0;
+  },
+
   // Every program writes: its run comes along with its writes.
-  fd_write__deps: ['$file_fd_write', '$on_terminal', '$end_if_killed', '$run_program'],
+  fd_write__deps: ['$file_fd_write', '$file_call', '$on_terminal', '$end_if_killed',
+                   '$run_program', '$disk_folder'],
   fd_write: function(fd, iov, iovcnt, pnum) {
-    if (!on_terminal(fd)) return file_fd_write(fd, iov, iovcnt, pnum);
+    if (!on_terminal(fd)) {
+      return file_call(fd, function() { return file_fd_write(fd, iov, iovcnt, pnum); });
+    }
     // The bytes go to the terminal in the first call; the call that resumes only returns.
     if (Asyncify.state === Asyncify.State.Normal) {
       let length = 0;
@@ -62,9 +77,11 @@ mergeInto(LibraryManager.library, {
     return result;
   },
 
-  fd_read__deps: ['$file_fd_read', '$on_terminal', '$end_if_killed'],
+  fd_read__deps: ['$file_fd_read', '$file_call', '$on_terminal', '$end_if_killed'],
   fd_read: function(fd, iov, iovcnt, pnum) {
-    if (!on_terminal(fd)) return file_fd_read(fd, iov, iovcnt, pnum);
+    if (!on_terminal(fd)) {
+      return file_call(fd, function() { return file_fd_read(fd, iov, iovcnt, pnum); });
+    }
     let room = 0;
     for (let i = 0; i < iovcnt; ++i) room += HEAPU32[(iov + 8 * i + 4) >> 2];
     const result = Asyncify.handleSleep(function(wake_up) {

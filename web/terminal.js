@@ -2,19 +2,48 @@
 // of its own (program_worker.js) behind its line discipline. The keys go to the worker
 // as typed; what the line discipline writes comes back in batches, and the worker hears
 // when xterm.js has taken each in (its write callback), so the program waits while it
-// is too far ahead of the screen and a Ctrl-C is shown and acted on at once.
+// is too far ahead of the screen and a Ctrl-C is shown and acted on at once. The keys
+// typed before the terminal can take them are kept for it, and the line it writes on is
+// kept in the window.
 export const columns = 80;
 export const rows = 24;
 
 // The largest font size, in CSS pixels, at which the terminal's 80 columns fit in width
-// and its rows in three quarters of the window's height (a row is about 1.2 sizes).
-function fitting_font_size(width) {
+// and its rows in three quarters of the window's height (a row is about 1.2 sizes); with
+// larger, at least larger_size, and the columns scroll sideways in the terminal's box.
+const larger_size = 16;
+function fitting_font_size(width, larger) {
   const canvas = document.createElement('canvas').getContext('2d');
   canvas.font = '100px monospace';
   const column_width = canvas.measureText('M'.repeat(10)).width / 1000;
   const size = Math.min(width / (columns * column_width), (0.75 * innerHeight) / (1.2 * rows));
-  return Math.max(6, Math.min(28, Math.floor(size * 4) / 4));
+  const fitting = Math.max(6, Math.min(28, Math.floor(size * 4) / 4));
+  return larger ? Math.max(fitting, larger_size) : fitting;
 }
+
+// The keys typed while the page loads, with nothing focused, as the terminal would give
+// them, until the terminal takes the keyboard.
+const early_keys = [];
+const control_keys = { c: '\x03', d: '\x04' };
+function keep_early_key(event) {
+  if (event.target !== document.body && event.target !== document.documentElement) return;
+  const control = event.ctrlKey && !event.altKey && !event.metaKey;
+  if (control && control_keys[event.key.toLowerCase()] !== undefined) {
+    early_keys.push(control_keys[event.key.toLowerCase()]);
+  } else if (event.ctrlKey || event.altKey || event.metaKey) {
+    return;
+  } else if (event.key === 'Enter') {
+    early_keys.push('\r');
+  } else if (event.key === 'Backspace') {
+    early_keys.push('\x7f');
+  } else if ([...event.key].length === 1) {
+    early_keys.push(event.key);
+  } else {
+    return;
+  }
+  event.preventDefault();
+}
+addEventListener('keydown', keep_early_key, true);
 
 // Resolves once the browser has painted a frame: the terminal draws in its own callback
 // of the frame, made before this one, and the paint follows the frame's callbacks.
@@ -35,21 +64,49 @@ export function preload_program(name) {
 // where given, receives every chunk of bytes once the terminal has taken it in (its
 // screen shows it at the next rendering).
 export function open_terminal(element, name, on_bytes) {
+  let larger = false;  // the font at least larger_size, the columns scrolling sideways
   const xterm = new globalThis.Terminal({
     cols: columns,
     rows,
     fontFamily: 'monospace',
-    fontSize: fitting_font_size(element.clientWidth),
+    fontSize: fitting_font_size(element.clientWidth, larger),
     scrollback: 5000,
     convertEol: false,
+    screenReaderMode: true,
   });
   xterm.open(element);
+  // The scrolling box of the rows is no stop of Tab: the screen reader's rows and the
+  // input that xterm.js gives stand for it.
+  element.querySelector('.xterm-viewport').tabIndex = -1;
   // Tab moves the focus, as on the rest of the page: no program reads a tab.
   xterm.attachCustomKeyEventHandler((event) => event.key !== 'Tab');
   const fit = () => {
-    const size = fitting_font_size(element.clientWidth);
+    const size = fitting_font_size(element.clientWidth, larger);
     if (xterm.options.fontSize !== size) xterm.options.fontSize = size;
   };
+
+  // The line the terminal writes on, kept in the window (and in the terminal's box, where
+  // its columns scroll sideways) while the keyboard is in the terminal's part of the page.
+  let keeping = false;
+  const keep_in_view = () => {
+    keeping = false;
+    if (!element.closest('section').contains(document.activeElement)) return;
+    const screen = element.querySelector('.xterm-screen').getBoundingClientRect();
+    const row = screen.height / rows;
+    const column = screen.width / columns;
+    const { cursorX, cursorY } = xterm.buffer.active;
+    const top = screen.top + cursorY * row;
+    if (top + row > innerHeight) scrollBy(0, top + row - innerHeight + row / 2);
+    else if (top < 0) scrollBy(0, top - row / 2);
+    const left = screen.left + cursorX * column;
+    const box = element.getBoundingClientRect();
+    if (left + column > box.right) element.scrollLeft += left + column - box.right + 4 * column;
+    else if (left < box.left) element.scrollLeft -= box.left - left + 4 * column;
+  };
+  xterm.onRender(() => {
+    if (!keeping) requestAnimationFrame(keep_in_view);
+    keeping = true;
+  });
   new ResizeObserver(fit).observe(element);
   addEventListener('resize', fit);
 
@@ -61,11 +118,14 @@ export function open_terminal(element, name, on_bytes) {
   // xterm.js's code is slow the first few times it runs, and the screen measures each
   // character the first time it draws it: both happen here, on a thousand lines nobody
   // sees, while the first program loads, so that its first output is drawn at full speed
-  // (fewer lines warm it less; more do no better).
+  // (fewer lines warm it less; more do no better). They go to the alternate screen, which
+  // keeps no scrollback: the viewport's scrolling back from a thousand lines, after the
+  // clearing, could come before the terminal knew its row height and leave its rows at
+  // no position (blank) for good.
   const printable = Array.from({ length: 95 }, (_, n) => String.fromCharCode(32 + n)).join('');
   const warm_up_text = `${printable.slice(0, 48)}\r\n${printable.slice(48)}\r\n`.repeat(500);
   element.style.visibility = 'hidden';
-  const warmed_up = new Promise((resolve) => xterm.write(warm_up_text, resolve))
+  const warmed_up = new Promise((resolve) => xterm.write(`\x1b[?1049h${warm_up_text}`, resolve))
     .then(after_next_paint)
     .then(() => {
       xterm.reset();
@@ -73,14 +133,17 @@ export function open_terminal(element, name, on_bytes) {
     });
 
   let worker = null;  // the run's worker, until the next run starts
-  xterm.onData((keys) => worker?.postMessage({ keys }));
-  xterm.onBinary((keys) => worker?.postMessage({ keys }));
+  const send = (keys) => worker?.postMessage({ keys });
+  xterm.onData(send);
+  xterm.onBinary(send);
 
-  // A run of the program, its folder holding files (name: text); on_state hears of each
-  // 'reading' and 'running'.
-  function start(folder, files, on_state) {
+  // A run of the program, in its folder on the disk (directory) holding files ([name,
+  // bytes]); on_state hears of each 'reading' and 'running', on_written of the files
+  // written so far ([name, bytes]).
+  function start(directory, files, on_state, on_written) {
     if (worker !== null) worker.terminate();
-    xterm.reset();
+    // Cleared once the warm-up has done with it, not while it still parses its text.
+    warmed_up.then(() => xterm.reset());
     const run = next ?? new_worker();
     next = null;
     worker = run;
@@ -96,6 +159,7 @@ export function open_terminal(element, name, on_bytes) {
     };
     run.onmessage = ({ data }) => warmed_up.then(() => {
       if (data.output !== undefined) {
+        if (data.written !== undefined) on_written(data.written);
         ++parsing;
         xterm.write(data.output, () => {
           --parsing;
@@ -110,12 +174,13 @@ export function open_terminal(element, name, on_bytes) {
       }
     });
     run.onerror = (event) => finish({ status: null, failure: event.message, left: [] });
-    run.postMessage({ start: { folder, files } });
+    run.postMessage({ start: { folder: '/session', directory, files } });
     return {
-      // Resolves to { status, failure, left } once the program has ended.
+      // Resolves to { status, failure, left } once the program has ended: left the files
+      // the program made or changed, [name, name in directory, bytes].
       ended,
-      // A file of the folder changed while the program runs.
-      write_file: (file, text) => run.postMessage({ file, text }),
+      // A file of the folder changed while the program runs, from outside it.
+      write_file: (file, bytes) => run.postMessage({ file, bytes }),
       // Resolves once all the program wrote is on the screen.
       drawn: () => new Promise((resolve) => {
         if (parsing === 0) resolve();
@@ -124,8 +189,20 @@ export function open_terminal(element, name, on_bytes) {
     };
   }
 
-  // Keyboard focus in the terminal, once it can take it.
-  const focus = () => warmed_up.then(() => xterm.focus());
+  // Keyboard focus in the terminal, once it can take it; then the keys typed before
+  // go to the run.
+  const focus = () => warmed_up.then(() => {
+    xterm.focus();
+    removeEventListener('keydown', keep_early_key, true);
+    if (early_keys.length > 0) send(early_keys.splice(0).join(''));
+  });
 
-  return { xterm, start, focus };
+  // The font at least larger_size, its columns scrolling sideways, or fitting the width.
+  const set_larger = (on) => {
+    larger = on;
+    element.classList.toggle('larger', on);
+    fit();
+  };
+
+  return { xterm, start, focus, send, set_larger };
 }

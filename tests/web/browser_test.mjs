@@ -2,20 +2,27 @@
 // page, each line when the program waits for it, compared byte for byte with the native
 // program on a pseudo-terminal given the same keys at the same waits (native_session.py):
 // every byte drawn in the terminal, the exit status and every file left behind. One
-// browser for the whole table, a fresh page per case. Then the page's own cases, the
-// speed figures and the screenshots.
+// browser for the whole table, a fresh page per case. Then the page's own cases, those of
+// a class (slowed CPUs, long runs, repeated loads, phones, screen readers, axe-core on
+// every page), the speed figures and the screenshots.
 //
 //   node tests/web/browser_test.mjs SITE NATIVE_BIN [SCREENSHOT_FOLDER]
+//
+// NEURODES_WEB_TESTS names the groups to run (by default all: the names of `groups`
+// below, comma-separated); NEURODES_LONG_RUN_SECONDS how long the endless training runs
+// before Stop (by default 15).
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const { chromium } = await import(path.join(root, 'web/node_modules/playwright-core/index.mjs'));
 const [site, native_bin, screenshots] = process.argv.slice(2).map((a) => path.resolve(a));
-const programs = ['adaline', 'outstar', 'backprop'];
+const site_programs = (await import(pathToFileURL(path.join(site, 'programs.js')))).programs;
+const programs = Object.keys(site_programs);
+const axe_source = fs.readFileSync(path.join(root, 'web/node_modules/axe-core/axe.min.js'), 'utf8');
 let failures = 0;
 let passed = 0;
 
@@ -37,14 +44,14 @@ function keys_of(input) {
 
 function native_run(program, files, keys) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-web-'));
-  for (const [file, text] of Object.entries(files)) fs.writeFileSync(path.join(folder, file), text);
+  for (const [file, bytes] of Object.entries(files)) fs.writeFileSync(path.join(folder, file), bytes);
   const result = JSON.parse(execFileSync('python3', [
     path.join(root, 'tests/web/native_session.py'), path.join(native_bin, program), folder,
     JSON.stringify(keys.map((key) => key.replaceAll('\n', '\r')))]).toString());
   const left = {};
   for (const file of fs.readdirSync(folder)) {
     const bytes = fs.readFileSync(path.join(folder, file));
-    if (files[file] !== bytes.toString()) left[file] = bytes;
+    if (files[file] === undefined || !bytes.equals(files[file])) left[file] = bytes;
   }
   fs.rmSync(folder, { recursive: true });
   return { bytes: Buffer.from(result.bytes, 'base64'), status: result.status, left,
@@ -62,7 +69,8 @@ function serve() {
   });
 }
 
-const key_names = { '\n': 'Enter', '\x7f': 'Backspace', '\x03': 'Control+c', '\x04': 'Control+d' };
+const key_names = { '\n': 'Enter', '\x7f': 'Backspace', '\x03': 'Control+c', '\x04': 'Control+d',
+                    '\x13': 'Control+s', '\x11': 'Control+q' };
 
 async function type_key(page, key) {
   for (const c of key) {
@@ -93,16 +101,44 @@ async function drawn_bytes(page) {
   return { bytes: Buffer.from(bytes, 'base64'), end };
 }
 
-async function open_page(browser, url, program, files) {
-  const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
-  page.on('pageerror', (error) => console.log(`${program}: page error: ${error.message}`));
-  if (files !== null) await page.addInitScript((f) => { window.neurodes_folder = f; }, files);
+// The CPU slowed rate times, as on a school's laptop.
+async function slow_down(page, rate) {
+  const session = await page.context().newCDPSession(page);
+  await session.send('Emulation.setCPUThrottlingRate', { rate });
+}
+
+// A page of program, its folder holding files (name: Buffer) where not null; options:
+// the viewport, the CPU's slowing, and record (false: the terminal's bytes not kept).
+async function open_page(browser, url, program, files,
+                         { width = 1280, height = 800, rate = 1, record = true } = {}) {
+  const page = await browser.newPage({ viewport: { width, height } });
+  page.on('pageerror', (error) => {
+    console.log(`${program}: page error: ${error.message}`);
+    check(false, `${program}: page error`);
+  });
+  if (rate > 1) await slow_down(page, rate);
+  if (files !== null) {
+    await page.addInitScript((f) => { window.neurodes_folder = f; },
+                             Object.fromEntries(Object.entries(files).map(
+                               ([file, bytes]) => [file, Array.from(bytes)])));
+  }
   // When each key was pressed, as the page's clock tells it.
   await page.addInitScript(() => {
     window.neurodes_keys = [];
     addEventListener('keydown', (event) => window.neurodes_keys.push(event.timeStamp), true);
   });
-  await page.goto(`${url}/terminal.html?program=${program}&record`);
+  // The page's longest wait between two turns of its event loop, in ms (a task, a
+  // drawing or a picture made on its thread delays the next turn).
+  await page.addInitScript(() => {
+    window.neurodes_delay = { longest: 0 };
+    let last = performance.now();
+    setInterval(() => {
+      const now = performance.now();
+      window.neurodes_delay.longest = Math.max(window.neurodes_delay.longest, now - last - 20);
+      last = now;
+    }, 20);
+  });
+  await page.goto(`${url}/terminal.html?program=${program}${record ? '&record' : ''}`);
   return page;
 }
 
@@ -120,10 +156,12 @@ async function browser_run(page, keys, at_wait = async () => {}) {
     [state, reads] = await next_wait(page, reads);
   }
   const { bytes, end } = await drawn_bytes(page);
-  const { status, left } = await page.evaluate(() => {
+  const { status, left } = await page.evaluate(async () => {
     const left = {};
-    for (const [file, b] of Object.entries(window.neurodes.left))
-      left[file] = btoa(Array.from(b, (c) => String.fromCharCode(c)).join(''));
+    for (const [file, blob] of Object.entries(window.neurodes.left)) {
+      const bytes = new Uint8Array(await blob.arrayBuffer());
+      left[file] = btoa(Array.from(bytes, (c) => String.fromCharCode(c)).join(''));
+    }
     return { status: window.neurodes.status, left };
   });
   return { bytes, status, left: Object.fromEntries(Object.entries(left).map(
@@ -157,11 +195,11 @@ function transcript_case(program, name) {
   const files = {};
   const given = path.join(folder, 'files');
   if (fs.existsSync(given))
-    for (const file of fs.readdirSync(given)) files[file] = fs.readFileSync(path.join(given, file), 'utf8');
+    for (const file of fs.readdirSync(given)) files[file] = fs.readFileSync(path.join(given, file));
   if (fs.existsSync(path.join(folder, 'from'))) {
     for (const line of fs.readFileSync(path.join(folder, 'from'), 'utf8').split('\n')) {
       const [file, from] = line.split(' ');
-      if (file) files[file] = fs.readFileSync(path.join(root, from), 'utf8');
+      if (file) files[file] = fs.readFileSync(path.join(root, from));
     }
   }
   return { files, keys: keys_of(fs.readFileSync(path.join(folder, 'input'), 'utf8')) };
@@ -178,57 +216,115 @@ function dialogue_cases(program) {
   });
 }
 
-const { server, url } = await serve();
-const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
-  args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
-const started = Date.now();
-try {
-  // The typed transcripts.
-  let cases = 0;
-  for (const program of programs) {
-    for (const name of dialogue_cases(program)) {
-      const { files, keys } = transcript_case(program, name);
-      const page = await open_page(browser, url, program, files);
-      compare(`${program}/${name}`, await browser_run(page, keys), native_run(program, files, keys));
-      await page.close();
-      ++cases;
-    }
-  }
-  console.log(`typed transcripts: ${cases} cases`);
+// The text of the terminal's rows on the screen, as drawn (blank where nothing is).
+const screen_text = (page) => page.evaluate(
+  () => document.querySelector('#terminal .xterm-rows')?.textContent.trim() ?? '');
 
-  const alphabet = fs.readFileSync(path.join(root, 'examples/alphabet'), 'utf8');
-  const own = [
-    ['Backspace at the seed prompt', 'adaline', {}, ['12\x7f\x7f1\n', '1\n', '0\n']],
-    ['Ctrl-C at a prompt', 'outstar', null, ['1\n', '\x03']],
-    ['Ctrl-D at a prompt', 'backprop', { alphabet }, ['\x04']],
-    ['an alphabet of three letters', 'backprop',
-     { alphabet: fs.readFileSync(path.join(root, 'tests/transcripts/backprop/full_run_seed_1/files/alphabet'), 'utf8') },
-     ['1\n']],
-    ['a file that is not an alphabet', 'backprop', { alphabet: 'not an alphabet\n' }, ['1\n']],
-  ];
-  for (const [what, program, files, keys] of own) {
-    const sample = files ?? { pattern: fs.readFileSync(path.join(root, 'examples/pattern'), 'utf8') };
-    const page = await open_page(browser, url, program, files === null ? null : {});
-    if (files !== null && Object.keys(files).length > 0) {
-      // Uploaded through the file chooser, while the program waits at its first prompt.
-      const [file, text] = Object.entries(files)[0];
-      await next_wait(page, 0);
-      await page.setInputFiles('#file-chooser', { name: file, mimeType: 'text/plain',
-                                                   buffer: Buffer.from(text) });
-      await page.waitForFunction((t) => document.getElementById('file-text').value === t, text);
-    }
-    const result = await browser_run(page, keys);
-    // The uploaded file is the page's, not the program's.
-    for (const file of Object.keys(files ?? {})) delete result.left[file];
-    compare(what, result, native_run(program, sample, keys));
-    await page.close();
+// axe-core on the page as it is: no violation of any rule.
+async function axe_clean(page, what) {
+  if (!await page.evaluate(() => window.axe !== undefined)) await page.addScriptTag({ content: axe_source });
+  const violations = await page.evaluate(async () => (await window.axe.run()).violations.map(
+    (v) => `${v.id} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`));
+  check(violations.length === 0, `${what}: axe-core: ${violations.join('; ')}`);
+}
+
+// The stops of Tab through the page that have no name (their ids or classes): each
+// element Tab gives the focus to, from the top, until it leaves the page.
+async function nameless_stops(page) {
+  await page.evaluate(() => document.activeElement?.blur());
+  const found = [];
+  for (let n = 0; n < 40; ++n) {
+    await page.keyboard.press('Tab');
+    const stop = await page.evaluate(() => {
+      const at = document.activeElement;
+      if (at === null || at === document.body) return null;
+      const name = at.getAttribute('aria-label') || [...(at.labels ?? [])].map((l) => l.textContent)
+        .join('') || at.textContent.trim() || at.getAttribute('title') || '';
+      return { what: at.id || at.className || at.tagName, name };
+    });
+    if (stop === null) break;
+    if (stop.name === '') found.push(stop.what);
   }
+  return found;
+}
+
+// The file downloaded by clicking the link to name.
+async function download(page, name) {
+  const [file] = await Promise.all([page.waitForEvent('download'),
+                                    page.click(`#downloads a[download="${name}"]`)]);
+  return file.path();
+}
+
+// An alphabet that can never be learned: a desired output of 2.
+const sample_alphabet = fs.readFileSync(path.join(root, 'examples/alphabet'));
+const endless_alphabet = Buffer.from(sample_alphabet.toString().replace('0  1  0  0  0  0  0  1',
+                                                                      '0  1  0  0  0  0  0  2'));
+const sample_pattern = fs.readFileSync(path.join(root, 'examples/pattern'));
+
+const groups = {
+  // The typed transcripts.
+  async transcripts(browser, url) {
+    let cases = 0;
+    for (const program of programs) {
+      for (const name of dialogue_cases(program)) {
+        const { files, keys } = transcript_case(program, name);
+        const page = await open_page(browser, url, program, files);
+        compare(`${program}/${name}`, await browser_run(page, keys), native_run(program, files, keys));
+        await page.close();
+        ++cases;
+      }
+    }
+    console.log(`typed transcripts: ${cases} cases`);
+  },
+
+  // Keys at a prompt, and files uploaded through the file chooser while the program
+  // waits at its first prompt: the program reads their very bytes (a CRLF file, bytes
+  // that are no text), and the files left are those the program wrote, not those given.
+  async keys_and_uploads(browser, url) {
+    const three_letters = fs.readFileSync(
+      path.join(root, 'tests/transcripts/backprop/full_run_seed_1/files/alphabet'));
+    let random = 1;
+    const noise = Buffer.alloc(5 << 20, 0).map(() => {
+      random = (random * 1103515245 + 12345) % 2147483648;
+      return random >> 16;
+    });
+    const crlf = Buffer.from(sample_alphabet.toString().replaceAll('\n', '\r\n'));
+    const own = [
+      // [what, program, files given (null: the samples) or uploaded, keys]
+      ['Backspace at the seed prompt', 'adaline', {}, ['12\x7f\x7f1\n', '1\n', '0\n']],
+      ['Ctrl-C at a prompt', 'outstar', null, ['1\n', '\x03']],
+      ['Ctrl-D at a prompt', 'backprop', null, ['\x04']],
+      // Ctrl-D after 12 ends that read with 12; the 3 comes in the next: seed 123.
+      ['Ctrl-D after typed keys', 'backprop', null, ['12\x04', '3\n']],
+      ['an alphabet of three letters', 'backprop', { alphabet: three_letters }, ['1\n']],
+      ['a file that is not an alphabet', 'backprop', { alphabet: Buffer.from('not an alphabet\n') },
+       ['1\n']],
+      ['an alphabet with CRLF line ends', 'backprop', { alphabet: crlf }, ['1\n']],
+      ['5 MB of bytes that are no text as the alphabet', 'backprop', { alphabet: noise }, ['1\n']],
+    ];
+    for (const [what, program, files, keys] of own) {
+      const samples = { pattern: sample_pattern, alphabet: sample_alphabet };
+      const page = await open_page(browser, url, program, null);
+      if (files !== null && Object.keys(files).length > 0) {
+        const [file, bytes] = Object.entries(files)[0];
+        await next_wait(page, 0);
+        await page.setInputFiles('#file-chooser', { name: `my-${file}`, mimeType: 'text/plain',
+                                                     buffer: bytes });
+        await page.waitForFunction(() => document.getElementById('file-note').textContent !== '');
+        const note = await page.locator('#file-note').textContent();
+        const text = bytes.toString() === new TextDecoder().decode(bytes) && !bytes.includes(0);
+        check(text === !/is not text/.test(note), `${what}: the note says ${note}`);
+        if (!text) check(await page.inputValue('#file-text') === '', `${what}: the box shows bytes`);
+      }
+      const given = files ?? Object.fromEntries(site_programs[program].reads.map(
+        (file) => [file, samples[file]]));
+      compare(what, await browser_run(page, keys), native_run(program, given, keys));
+      await page.close();
+    }
+  },
 
   // What is typed is on the screen before its line ends: the echo, and Backspace's.
-  {
+  async echo(browser, url) {
     const page = await open_page(browser, url, 'adaline', {});
     await next_wait(page, 0);
     const shows = (text) => page.waitForFunction((t) => {
@@ -240,11 +336,11 @@ try {
     await type_key(page, '\x7f');
     check(await shows('12\b \b'), 'Backspace at a prompt not shown before Enter');
     await page.close();
-  }
+  },
 
   // Run again, from the keyboard (the button has the focus once a run has ended): a fresh
   // run, with the same bytes, status and files as the first.
-  {
+  async run_again(browser, url) {
     const { files, keys } = transcript_case('outstar', 'default_constants_session');
     const page = await open_page(browser, url, 'outstar', files);
     const first = await browser_run(page, keys);
@@ -256,32 +352,53 @@ try {
     await next_wait(page, reads);
     compare('outstar run again', await browser_run(page, keys), first);
     await page.close();
-  }
+  },
+
+  // Run again pressed the moment a run ends, on a slowed CPU, before its pictures are
+  // made: the new run shows none of them.
+  async run_again_at_once(browser, url) {
+    const page = await open_page(browser, url, 'backprop', null, { rate: 4 });
+    await next_wait(page, 0);
+    await type_key(page, '1\n');
+    await page.waitForFunction(() => window.neurodes.state === 'ended', null,
+                               { polling: 1, timeout: 60000 });
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => window.neurodes.state === 'reading', null, { timeout: 60000 });
+    await page.waitForTimeout(4000);
+    const shown = await page.evaluate(() => !document.getElementById('pictures').hidden ||
+      document.querySelectorAll('#figures img').length > 0);
+    check(!shown, 'Run again at once: the old run\'s pictures under the new prompt');
+    await page.close();
+  },
 
   // The sample run of backprop, seed 1: its record downloaded from the page against the
-  // native one, the pictures' tables against native backprop-plot --data, and the time
-  // from the Enter after the seed to the end against the native program's.
-  {
+  // native one, the tables its pictures were drawn from against native backprop-plot
+  // --data, and the time from the Enter after the seed to the end against the native
+  // program's.
+  async sample_run(browser, url) {
     const page = await open_page(browser, url, 'backprop', null);
     const browser_result = await browser_run(page, ['1\n']);
-    const native = native_run('backprop', { alphabet }, ['1\n']);
+    const native = native_run('backprop', { alphabet: sample_alphabet }, ['1\n']);
     compare('backprop seed 1', browser_result, native);
-    const [download] = await Promise.all([page.waitForEvent('download'),
-                                          page.click('#downloads a[download="backprop.out"]')]);
-    const downloaded = fs.readFileSync(await download.path());
+    const downloaded = fs.readFileSync(await download(page, 'backprop.out'));
     check(downloaded.equals(native.left['backprop.out']), 'downloaded backprop.out differs');
     await page.waitForFunction(() => window.neurodes.pictures === true);
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-web-'));
     fs.writeFileSync(path.join(folder, 'backprop.out'), downloaded);
     execFileSync(path.join(native_bin, 'backprop-plot'), ['--data'], { cwd: folder });
-    for (const file of ['backprop-error.tsv', 'backprop-weights.tsv', 'backprop-responses.tsv']) {
-      const link = page.locator(`a[download="${file}"]`);
-      if (await link.count() === 0) continue;  // drawn as pictures: the tables are inside
-      const [table] = await Promise.all([page.waitForEvent('download'), link.click()]);
-      check(fs.readFileSync(await table.path()).equals(fs.readFileSync(path.join(folder, file))),
+    const tables = await page.evaluate(() => window.neurodes.tables);
+    const kinds = { error: 'backprop-error.tsv', weights: 'backprop-weights.tsv',
+                    responses: 'backprop-responses.tsv' };
+    for (const [kind, file] of Object.entries(kinds)) {
+      check(tables[kind] === fs.readFileSync(path.join(folder, file), 'utf8'),
             `${file} differs from native backprop-plot --data`);
     }
     fs.rmSync(folder, { recursive: true });
+    const alts = await page.locator('#figures img').evaluateAll((images) => images.map((i) => i.alt));
+    check(alts.length === 3 && alts[0].startsWith(
+      'Error of each pass: 201 passes, training complete after 2011 iterations. ') &&
+      alts[0].endsWith(' 3.154.'), `the error curve's text alternative: ${alts[0]}`);
+    check(alts.every((alt) => !alt.endsWith('.svg')), `pictures named by file: ${alts}`);
     // Medians of five runs each, fresh pages: the machine is noisy.
     const median = (xs) => xs.sort((a, b) => a - b)[Math.floor(xs.length / 2)];
     const web_times = [browser_result.after_key[0]];
@@ -290,7 +407,7 @@ try {
       const again = await open_page(browser, url, 'backprop', null);
       web_times.push((await browser_run(again, ['1\n'])).after_key[0]);
       await again.close();
-      native_times.push(native_run('backprop', { alphabet }, ['1\n']).after_key[0]);
+      native_times.push(native_run('backprop', { alphabet: sample_alphabet }, ['1\n']).after_key[0]);
     }
     const web_seconds = median(web_times);
     const native_seconds = median(native_times);
@@ -308,13 +425,12 @@ try {
                 (ratio > 30 ? ', above the aim of 30' : ''));
     check(ratio <= 45, 'backprop seed 1 more than 45 times slower');
     await page.close();
-  }
+  },
 
-  // Ctrl-C during a training that never ends (a desired output of 2): whole records,
-  // status 130, the stop acted on within 0.5 s, the pictures of the stopped run drawn.
-  {
-    const endless = alphabet.replace('0  1  0  0  0  0  0  1', '0  1  0  0  0  0  0  2');
-    const page = await open_page(browser, url, 'backprop', { alphabet: endless });
+  // Ctrl-C during a training that never ends: whole records, status 130, the stop acted
+  // on within 0.5 s, the pictures of the stopped run drawn.
+  async ctrl_c_in_training(browser, url) {
+    const page = await open_page(browser, url, 'backprop', { alphabet: endless_alphabet });
     await next_wait(page, 0);
     await type_key(page, '1\n');
     await page.waitForTimeout(2000);
@@ -331,65 +447,296 @@ try {
                 `the program ended after ${((ended_at - before) / 1000).toFixed(3)} s`);
     check(shown_at - before < 500 && ended_at - before < 500, 'Ctrl-C took too long');
     check(status === 130, `Ctrl-C during training: status ${status}`);
-    const [download] = await Promise.all([page.waitForEvent('download'),
-                                          page.click('#downloads a[download="backprop.out"]')]);
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-web-'));
-    fs.copyFileSync(await download.path(), path.join(folder, 'backprop.out'));
+    fs.copyFileSync(await download(page, 'backprop.out'), path.join(folder, 'backprop.out'));
     // Whole records: what the plotter reads of them ends with a whole pass.
     const plot = spawnSync(path.join(native_bin, 'backprop-plot'), ['--data'], { cwd: folder });
     check(plot.status === 0 && /before the end of training; wrote passes 1 to \d+\n$/.test(plot.stderr),
           `stopped record: ${plot.stderr}`);
     fs.rmSync(folder, { recursive: true });
     await page.waitForFunction(() => window.neurodes.pictures === true);
-    const drawn = await page.locator('#figures img').evaluateAll((images) => images.map((i) => i.alt));
+    const drawn = await page.locator('#figures a[download]').evaluateAll(
+      (links) => links.map((link) => link.download));
     check(drawn.join() === 'backprop-error.svg', `stopped run: pictures ${drawn.join()}`);
     await page.close();
-  }
+  },
 
-  // The first prompt's time from the page's load, and the screenshots: each page at
-  // 1280x800 and 390x844, the terminal wholly inside the window, no horizontal scroll.
-  // The time is the median of three loads (these two and one more): the machine is noisy.
-  const first_prompts = Object.fromEntries(programs.map((program) => [program, []]));
-  const first_prompt = async (page) => {
-    await page.waitForFunction(() => window.neurodes.state === 'reading');
-    return page.evaluate(() => performance.now());
-  };
-  for (const [width, height] of [[1280, 800], [390, 844]]) {
-    for (const program of ['index', ...programs]) {
-      const page = await browser.newPage({ viewport: { width, height } });
-      await page.goto(program === 'index' ? `${url}/index.html`
-                                          : `${url}/terminal.html?program=${program}`);
-      if (program !== 'index') {
-        first_prompts[program].push(await first_prompt(page));
-        await type_key(page, '1\n');
-        await page.waitForTimeout(program === 'backprop' ? 1500 : 300);
-        const box = await page.locator('#terminal .xterm-screen').boundingBox();
-        check(box.x >= 0 && box.x + box.width <= width, `${program} at ${width}: terminal overflows`);
+  // Ctrl-S holds the output of a training and Ctrl-Q lets it go on; Ctrl-C then ends it.
+  async ctrl_s_and_ctrl_q(browser, url) {
+    const page = await open_page(browser, url, 'backprop', { alphabet: endless_alphabet },
+                                 { record: false });
+    await next_wait(page, 0);
+    await type_key(page, '1\n');
+    await page.waitForTimeout(500);
+    await page.keyboard.press('Control+s');
+    await page.waitForTimeout(1500);
+    const held = await screen_text(page);
+    await page.waitForTimeout(500);
+    check(await screen_text(page) === held, 'Ctrl-S: the output goes on');
+    await page.keyboard.press('Control+q');
+    await page.waitForTimeout(1000);
+    check(await screen_text(page) !== held, 'Ctrl-Q: the output does not go on');
+    await page.keyboard.press('Control+c');
+    const ended = await page.waitForFunction(() => window.neurodes.state === 'ended', null,
+                                             { timeout: 5000 }).then(() => true, () => false);
+    check(ended && await page.evaluate(() => window.neurodes.status) === 130,
+          'Ctrl-C after Ctrl-S and Ctrl-Q: the run does not end with status 130');
+    await page.close();
+  },
+
+  // A long training that never ends, stopped with Stop: the run ends within a second,
+  // the page's thread never waits long (the record stays on the disk; the pictures are
+  // made in a worker), the page told the record's size as it grew, and the download is
+  // the whole record.
+  async long_run(browser, url) {
+    const seconds = Number(process.env.NEURODES_LONG_RUN_SECONDS ?? 15);
+    const page = await open_page(browser, url, 'backprop', { alphabet: endless_alphabet },
+                                 { record: false });
+    await next_wait(page, 0);
+    check(await page.locator('text=Ctrl-C or Stop ends a run; Ctrl-D ends the input.').count() === 1,
+          'the line on Ctrl-C, Stop and Ctrl-D is not on the page');
+    await type_key(page, '1\n');
+    await page.waitForTimeout(1000);
+    check(await page.isVisible('#stop'), 'no Stop button during a run');
+    const sizes = [];
+    for (let waited = 1; waited < seconds; waited += 5) {
+      await page.waitForTimeout(Math.min(5, seconds - waited) * 1000);
+      sizes.push(await page.locator('#written').textContent());
+    }
+    const delay_before = await page.evaluate(() => window.neurodes_delay.longest);
+    const heap = await page.evaluate(() => performance.memory.usedJSHeapSize);
+    const before = await page.evaluate(() => performance.now());
+    await page.click('#stop');
+    await page.waitForFunction(() => window.neurodes.state === 'ended', null, { timeout: 60000 });
+    const { status, ended_at } = await page.evaluate(() => window.neurodes);
+    // backprop-plot reads some 15 MB of record a second in the page.
+    await page.waitForFunction(() => window.neurodes.pictures === true, null,
+                               { timeout: 120000 + 1000 * seconds });
+    const delay = await page.evaluate(() => window.neurodes_delay.longest);
+    const size = await page.evaluate(() => window.neurodes.left['backprop.out'].size);
+    const file = await download(page, 'backprop.out');
+    const downloaded = fs.statSync(file).size;
+    const plot = spawnSync(path.join(native_bin, 'backprop-plot'), ['--data', file], { cwd: os.tmpdir() });
+    for (const table of ['backprop-error.tsv', 'backprop-weights.tsv', 'backprop-responses.tsv'])
+      fs.rmSync(path.join(os.tmpdir(), table), { force: true });
+    const picture = await page.locator('#figures img').count();
+    console.log(`Stop after ${seconds} s of endless training: ended after ` +
+                `${((ended_at - before) / 1000).toFixed(3)} s, status ${status}; longest wait of ` +
+                `the page's thread ${delay_before.toFixed(0)} ms during the run, ${delay.toFixed(0)} ` +
+                `ms to the end of the pictures; the page's JavaScript heap before Stop ` +
+                `${(heap / 1e6).toFixed(1)} MB; record ${size} bytes, downloaded ${downloaded}; ` +
+                `the page said: ${sizes.join(' | ')}`);
+    check(ended_at - before < 1000 && status === 130, 'Stop: the run did not end within a second');
+    check(delay < 500, `Stop: the page's thread waited ${delay} ms`);
+    check(downloaded === size && size > 0 && plot.status === 0, 'Stop: the download is not the record');
+    check(picture === 1, `Stop: ${picture} pictures`);
+    check(sizes.every((text) => /backprop\.out \d+\.\d [MG]B/.test(text)) &&
+          new Set(sizes).size === sizes.length, `Stop: the record's size as it grew: ${sizes}`);
+    await page.close();
+  },
+
+  // An input file changed during the run is not among the files the program left.
+  async edited_input(browser, url) {
+    const page = await open_page(browser, url, 'backprop', null, { record: false });
+    await next_wait(page, 0);
+    await page.fill('#file-text', endless_alphabet.toString());
+    await page.focus('#terminal textarea');
+    await type_key(page, '1\n');
+    await page.waitForTimeout(500);
+    await page.fill('#file-text', sample_alphabet.toString());
+    await page.click('#stop');
+    await page.waitForFunction(() => window.neurodes.state === 'ended');
+    const left = await page.evaluate(() => Object.keys(window.neurodes.left).join(' '));
+    check(left === 'backprop.out', `edited during the run: files left ${left}`);
+    await page.close();
+  },
+
+  // The first prompt on the screen, load after load: at normal speed and with the CPU
+  // slowed four times.
+  async first_prompt_shown(browser, url) {
+    for (const [rate, loads] of [[1, 30], [4, 15]]) {
+      for (const program of ['backprop', 'outstar']) {
+        let blank = 0;
+        for (let n = 0; n < loads; ++n) {
+          const page = await open_page(browser, url, program, null, { rate, record: false });
+          await next_wait(page, 0);
+          await page.waitForTimeout(200 * rate);
+          if (await screen_text(page) === '') ++blank;
+          await page.close();
+        }
+        console.log(`${program}, CPU slowed ${rate} times: a blank terminal at the first prompt ` +
+                    `in ${blank} of ${loads} loads`);
+        check(blank === 0, `${program}: blank terminals (${blank} of ${loads}, slowed ${rate} times)`);
       }
-      if (program === 'backprop') {
-        // The sample run's pictures, below the terminal.
-        await page.waitForFunction(() => window.neurodes.pictures === true);
-        const figures = page.locator('#figures img');
-        check(await figures.count() === 3, `backprop at ${width}: ${await figures.count()} pictures`);
-        if (screenshots)
-          await page.locator('#pictures').screenshot({
-            path: path.join(screenshots, `web-backprop-pictures-${width}x${height}.png`) });
-      }
-      const scroll = await page.evaluate(() => document.documentElement.scrollWidth);
-      check(scroll <= width, `${program} at ${width}: horizontal scroll (${scroll})`);
-      if (screenshots)
-        await page.screenshot({ path: path.join(screenshots, `web-${program}-${width}x${height}.png`) });
+    }
+  },
+
+  // Keys typed while the page loads reach the program, at normal speed and slowed.
+  async keys_while_loading(browser, url) {
+    for (const rate of [1, 4]) {
+      const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
+      if (rate > 1) await slow_down(page, rate);
+      await page.goto(`${url}/terminal.html?program=adaline`, { waitUntil: 'commit' });
+      await page.waitForFunction(() => document.readyState !== 'loading', null, { polling: 1 });
+      await type_key(page, '1\n');
+      const read = await page.waitForFunction(() => window.neurodes.reads >= 2, null,
+                                              { timeout: 20000 }).then(() => true, () => false);
+      check(read, `keys typed while the page loads are lost (CPU slowed ${rate} times)`);
       await page.close();
     }
-  }
-  for (const program of programs) {
-    const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
-    await page.goto(`${url}/terminal.html?program=${program}`);
-    const times = [...first_prompts[program], await first_prompt(page)].sort((a, b) => a - b);
-    await page.close();
-    console.log(`${program}: first prompt ${times[1].toFixed(0)} ms after the load began ` +
-                `(median of ${times.map((t) => t.toFixed(0)).join(', ')})`);
-    check(times[1] < 500, `${program}: first prompt after ${times[1]} ms`);
+  },
+
+  // Phones, a projector: the prompt line in the window, at the first prompt and after a
+  // run's output; a larger font on request with the columns scrolling in the terminal's
+  // box; the pictures' labels readable; no horizontal scroll of the page.
+  async small_screens(browser, url) {
+    for (const [width, height] of [[844, 390], [500, 300], [390, 844], [1280, 800]]) {
+      for (const [program, keys] of [['outstar', ['1\n', '0\n', '0\n']], ['backprop', ['1\n']]]) {
+        const page = await open_page(browser, url, program, null, { width, height, record: false });
+        const cursor_in_window = async (what) => {
+          await page.waitForTimeout(300);
+          const box = await page.locator('#terminal .xterm-cursor').boundingBox();
+          check(box !== null && box.y >= 0 && box.y + box.height <= height &&
+                box.x >= 0 && box.x + box.width <= width,
+                `${program} at ${width}x${height}, ${what}: the prompt line is out of the window`);
+        };
+        await next_wait(page, 0);
+        await cursor_in_window('first prompt');
+        for (const key of keys) {
+          const reads = await page.evaluate(() => window.neurodes.reads);
+          await type_key(page, key);
+          await next_wait(page, reads);
+        }
+        if (program === 'outstar') await cursor_in_window('a later prompt');
+        const scroll = await page.evaluate(() => document.documentElement.scrollWidth);
+        check(scroll <= width, `${program} at ${width}: horizontal scroll (${scroll})`);
+        if (program === 'backprop') {
+          await page.waitForFunction(() => window.neurodes.pictures === true);
+          // A label of the pictures is 13 units of the SVG's width high.
+          const letters = await page.locator('#figures img').evaluateAll((images) => Promise.all(
+            images.map(async (image) => {
+              const svg = await (await fetch(image.src)).text();
+              return image.getBoundingClientRect().width * 13 / Number(/viewBox="0 0 (\d+)/.exec(svg)[1]);
+            })));
+          check(letters.length === 3 && letters.every((size) => size >= 10),
+                `pictures at ${width}: labels of ${letters.map((l) => l.toFixed(1))} px`);
+        }
+        if (width < 600) {
+          await page.click('#larger-text');
+          await page.waitForTimeout(300);
+          const size = await page.evaluate(() => parseFloat(getComputedStyle(
+            document.querySelector('#terminal .xterm-rows')).fontSize));
+          const scrolls = await page.evaluate(() => {
+            const box = document.getElementById('terminal');
+            return box.scrollWidth > box.clientWidth;
+          });
+          check(size >= 16 && scrolls, `${program} at ${width}: larger text of ${size} px`);
+          const page_scroll = await page.evaluate(() => document.documentElement.scrollWidth);
+          check(page_scroll <= width, `${program} at ${width}, larger: horizontal scroll`);
+        }
+        await page.close();
+      }
+    }
+  },
+
+  // Screen readers: the terminal's text in the accessibility tree, the status a live
+  // region, no nameless stop of Tab, and axe-core clean before and after a run, on every
+  // page.
+  async screen_readers(browser, url) {
+    const index = await browser.newPage();
+    await index.goto(`${url}/index.html`);
+    await axe_clean(index, 'the start page');
+    await index.close();
+    for (const program of programs) {
+      const page = await open_page(browser, url, program, null, { record: false });
+      await next_wait(page, 0);
+      // xterm.js copies the rows for the screen reader within a second.
+      const tree = await page.waitForFunction(() => /seed/.test(
+        document.querySelector('.xterm-accessibility-tree')?.textContent), null, { timeout: 3000 })
+        .then(() => true, () => false);
+      check(tree, `${program}: the terminal's text is not in the accessibility tree`);
+      check(await page.getAttribute('#status', 'role') === 'status', `${program}: no live status`);
+      await axe_clean(page, `${program} at its first prompt`);
+      const before = await nameless_stops(page);
+      check(before.length === 0, `${program}: nameless stops of Tab: ${before}`);
+      await page.focus('#terminal textarea');
+      await type_key(page, '1\n');
+      if (program !== 'backprop') {
+        await next_wait(page, 1);
+        await type_key(page, '\x04');
+      }
+      await page.waitForFunction(() => window.neurodes.state === 'ended' && window.neurodes.pictures);
+      await axe_clean(page, `${program} after a run`);
+      const after = await nameless_stops(page);
+      check(after.length === 0, `${program} after a run: nameless stops of Tab: ${after}`);
+      await page.close();
+    }
+  },
+
+  // The first prompt's time from the page's load, and the screenshots: each page at
+  // 1280x800, 390x844 and 844x390, the terminal wholly inside the window, no horizontal
+  // scroll. The time is the median of three loads: the machine is noisy.
+  async screenshots(browser, url) {
+    const first_prompts = Object.fromEntries(programs.map((program) => [program, []]));
+    const first_prompt = async (page) => {
+      await page.waitForFunction(() => window.neurodes.state === 'reading');
+      return page.evaluate(() => performance.now());
+    };
+    for (const [width, height] of [[1280, 800], [390, 844], [844, 390]]) {
+      for (const program of ['index', ...programs]) {
+        const page = await browser.newPage({ viewport: { width, height } });
+        await page.goto(program === 'index' ? `${url}/index.html`
+                                            : `${url}/terminal.html?program=${program}`);
+        if (program !== 'index') {
+          if (width !== 844) first_prompts[program].push(await first_prompt(page));
+          await page.waitForFunction(() => window.neurodes.state === 'reading');
+          await type_key(page, '1\n');
+          await page.waitForTimeout(program === 'backprop' ? 1500 : 300);
+          const box = await page.locator('#terminal .xterm-screen').boundingBox();
+          check(box.x >= 0 && box.x + box.width <= width, `${program} at ${width}: terminal overflows`);
+        }
+        if (program === 'backprop') {
+          // The sample run's pictures, below the terminal.
+          await page.waitForFunction(() => window.neurodes.pictures === true);
+          const figures = page.locator('#figures img');
+          check(await figures.count() === 3, `backprop at ${width}: ${await figures.count()} pictures`);
+          if (screenshots && width !== 844)
+            await page.locator('#pictures').screenshot({
+              path: path.join(screenshots, `web-backprop-pictures-${width}x${height}.png`) });
+        }
+        const scroll = await page.evaluate(() => document.documentElement.scrollWidth);
+        check(scroll <= width, `${program} at ${width}: horizontal scroll (${scroll})`);
+        if (screenshots)
+          await page.screenshot({ path: path.join(screenshots, `web-${program}-${width}x${height}.png`) });
+        await page.close();
+      }
+    }
+    for (const program of programs) {
+      const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
+      await page.goto(`${url}/terminal.html?program=${program}`);
+      const times = [...first_prompts[program], await first_prompt(page)].sort((a, b) => a - b);
+      await page.close();
+      console.log(`${program}: first prompt ${times[1].toFixed(0)} ms after the load began ` +
+                  `(median of ${times.map((t) => t.toFixed(0)).join(', ')})`);
+      check(times[1] < 500, `${program}: first prompt after ${times[1]} ms`);
+    }
+  },
+};
+
+const chosen = process.env.NEURODES_WEB_TESTS?.split(',') ?? Object.keys(groups);
+for (const group of chosen) if (!Object.hasOwn(groups, group)) throw new Error(`no group ${group}`);
+const { server, url } = await serve();
+const browser = await chromium.launch({
+  executablePath: '/usr/bin/chromium',
+  args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+});
+const started = Date.now();
+try {
+  for (const group of chosen) {
+    const group_started = Date.now();
+    await groups[group](browser, url);
+    console.log(`${group}: ${((Date.now() - group_started) / 1000).toFixed(1)} s`);
   }
 } finally {
   await browser.close();

@@ -17,18 +17,35 @@ import sys
 import time
 
 
-def waits_for_input(pid):
+# The number of the read system call by the ELF machine of the program (e_machine): the
+# kernel tells a process's system call by the numbers of its own architecture, so a
+# 32-bit x86 program on an x86-64 kernel reads with 3, not 0.
+READ_SYSCALL = {0x3E: 0, 0x03: 3, 0x28: 3, 0xB7: 63, 0xF3: 63}
+
+
+def read_syscall(program):
+    """The number of read for the program's architecture, from its ELF header."""
+    with open(program, "rb") as f:
+        header = f.read(20)
+    machine = int.from_bytes(header[18:20], "big" if header[5] == 2 else "little")
+    if header[:4] != b"\x7fELF" or machine not in READ_SYSCALL:
+        sys.exit(f"native_session.py: {program}: not a program of a known architecture")
+    return READ_SYSCALL[machine]
+
+
+def waits_for_input(pid, read):
     """Whether the process is blocked in a read of its standard input."""
     try:
         with open(f"/proc/{pid}/syscall") as f:
             fields = f.read().split()
     except OSError:
         return False
-    return len(fields) > 1 and fields[0] == "0" and fields[1] == "0x0"
+    return len(fields) > 1 and fields[0] == str(read) and fields[1] == "0x0"
 
 
 def main():
     program, folder, keys = sys.argv[1], sys.argv[2], json.loads(sys.argv[3])
+    read = read_syscall(program)
     master, slave = os.openpty()
     process = subprocess.Popen([program], cwd=folder, stdin=slave, stdout=slave, stderr=slave,
                                close_fds=True, start_new_session=True,
@@ -52,7 +69,7 @@ def main():
             quiet_since = time.monotonic()
             continue
         # Typed only when the program waits and all it printed before has been taken.
-        if time.monotonic() - quiet_since > 0.02 and waits_for_input(process.pid):
+        if time.monotonic() - quiet_since > 0.02 and waits_for_input(process.pid, read):
             key = keys.pop(0) if keys else "\x04"
             os.write(master, key.encode())
             sent.append(time.monotonic())

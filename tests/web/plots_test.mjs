@@ -7,7 +7,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { drawPictures, format, messages, shape } from '../../web/plots.js';
+import { draw_pictures, format, messages, shape } from '../../web/plots.js';
 
 const root = fileURLToPath(new URL('../../', import.meta.url));
 const read = (path) => readFileSync(root + path, 'utf8');
@@ -19,7 +19,7 @@ const sample = {
 
 // Parses svg as XML, failing on what is not well-formed; gives the root's attributes,
 // and the text of each <title> and <text>, its entities decoded.
-function parseSvg(svg) {
+function parse_svg(svg) {
   const entities = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" };
   const decode = (text) => {
     assert.doesNotMatch(text, /&(?!(amp|lt|gt|quot|apos|#\d+);)/, `a bare & in ${text}`);
@@ -37,7 +37,7 @@ function parseSvg(svg) {
     const found = token.exec(body);
     assert.ok(found, `not well-formed at ${JSON.stringify(body.slice(at, at + 60))}`);
     at = token.lastIndex;
-    const [, closing, name, attributeText, empty, text] = found;
+    const [, closing, name, attribute_text, empty, text] = found;
     if (text !== undefined) {
       assert.ok(open.length > 0 || text.trim() === '', 'text outside the root');
       const words = decode(text);
@@ -48,7 +48,7 @@ function parseSvg(svg) {
       assert.equal(open.pop(), name, `</${name}> closes another element`);
       continue;
     }
-    const pairs = [...attributeText.matchAll(/([\w:-]+)="([^"]*)"/g)];
+    const pairs = [...attribute_text.matchAll(/([\w:-]+)="([^"]*)"/g)];
     pairs.forEach(([, , value]) => decode(value));
     if (attributes === null) {
       assert.equal(name, 'svg');
@@ -64,17 +64,17 @@ function parseSvg(svg) {
 
 // The pictures of tables, each parsed, by name.
 function draw(tables) {
-  const pictures = drawPictures(tables);
-  return Object.fromEntries(pictures.map(({ name, svg }) => [name, parseSvg(svg)]));
+  const pictures = draw_pictures(tables);
+  return Object.fromEntries(pictures.map(({ name, svg }) => [name, parse_svg(svg)]));
 }
 
-const allNames = ['backprop-error.svg', 'backprop-weights.svg', 'backprop-responses.svg'];
+const all_names = ['backprop-error.svg', 'backprop-weights.svg', 'backprop-responses.svg'];
 
 test('the sample run: its titles, scales, names and numbers', () => {
   const pictures = draw(sample);
-  assert.deepEqual(Object.keys(pictures), allNames);
+  assert.deepEqual(Object.keys(pictures), all_names);
   const texts = (name) => pictures[name].texts;
-  for (const name of allNames) {
+  for (const name of all_names) {
     assert.equal(pictures[name].attributes.width, '100%', name);
     assert.match(pictures[name].attributes.viewBox, /^0 0 \d+ \d+$/, name);
   }
@@ -111,17 +111,17 @@ test('the sample run: its titles, scales, names and numbers', () => {
 });
 
 // The sample's tables with its error table cut after pass `passes`.
-function cutAfter(passes) {
+function cut_after(passes) {
   return sample.error.split('\n').slice(0, passes + 1).join('\n') + '\n';
 }
 
 test('records cut short, or not tables at all, draw what there is', () => {
-  const cutRecord = read('tests/transcripts/backprop-plot/data_cut_short/expect/backprop-error.tsv');
+  const cut_record = read('tests/transcripts/backprop-plot/data_cut_short/expect/backprop-error.tsv');
   const cases = [
     // [what the page is given, the pictures, the error curve's title]
-    [{ error: cutRecord }, ['backprop-error.svg'],
+    [{ error: cut_record }, ['backprop-error.svg'],
       'Error of each pass: 7 passes, record cut short after pass 7'],
-    [{ error: cutAfter(1) }, ['backprop-error.svg'],
+    [{ error: cut_after(1) }, ['backprop-error.svg'],
       'Error of each pass: 1 pass, record cut short after pass 1'],
     // Cut inside the final responses: the weights are whole.
     [{ error: sample.error, weights: sample.weights }, ['backprop-error.svg', 'backprop-weights.svg'],
@@ -133,8 +133,8 @@ test('records cut short, or not tables at all, draw what there is', () => {
     [undefined, [], null],
     [{ error: 'pass\titeration\ttotal\n', weights: '', responses: 'no table' }, [], null],
     [{ error: 'not\ta\ttable\n1\t2\t3\n', weights: sample.responses, responses: sample.weights }, [], null],
-    [{ error: cutRecord.replace('10.508', 'ten') }, [], null],
-    [{ error: cutRecord.slice(0, -12) }, [], null], // its last line cut
+    [{ error: cut_record.replace('10.508', 'ten') }, [], null],
+    [{ error: cut_record.slice(0, -12) }, [], null], // its last line cut
   ];
   for (const [tables, names, title] of cases) {
     const pictures = draw(tables);
@@ -142,30 +142,30 @@ test('records cut short, or not tables at all, draw what there is', () => {
     if (title) assert.equal(pictures['backprop-error.svg'].texts[0], title);
   }
   // Without the responses, the error table's header still tells the letters.
-  const cut = draw({ error: cutRecord })['backprop-error.svg'].texts;
+  const cut = draw({ error: cut_record })['backprop-error.svg'].texts;
   for (const name of ['pattern 0 (A)', 'pattern 1 (C)', 'pattern 2 (E)']) {
     assert.ok(cut.includes(name), name);
   }
 });
 
 test('the ends of training and the scales they give', () => {
-  const zeroPatterns = 'pass\titeration\ttotal\n1\t0\t0.000\n';
+  const zero_patterns = 'pass\titeration\ttotal\n1\t0\t0.000\n';
   const lines = sample.error.trimEnd().split('\n');
   const last = lines.length - 1;
-  const learningError = lines.slice();
-  learningError[last] = learningError[last].replace('\t0.792\t', '\t17.000\t');
-  const zeroError = lines.slice();
-  zeroError[last] = zeroError[last].replace('\t0.017\t', '\t0.000\t');
+  const learning_error = lines.slice();
+  learning_error[last] = learning_error[last].replace('\t0.792\t', '\t17.000\t');
+  const zero_error = lines.slice();
+  zero_error[last] = zero_error[last].replace('\t0.017\t', '\t0.000\t');
   const cases = [
     // [tables, the title, texts drawn, texts not drawn]
-    [{ error: learningError.join('\n'), weights: sample.weights },
+    [{ error: learning_error.join('\n'), weights: sample.weights },
       'Error of each pass: 201 passes, error in learning after 2011 iterations',
       ['error bound (16.0 a pattern)', '100', '0.01'], []],
     // An error of 0 cannot be on a logarithmic scale.
-    [{ error: zeroError.join('\n'), weights: sample.weights },
+    [{ error: zero_error.join('\n'), weights: sample.weights },
       'Error of each pass: 201 passes, training complete after 2011 iterations',
       ['0', '5', '30'], ['0.01', '100']],
-    [{ error: zeroPatterns, weights: sample.weights },
+    [{ error: zero_patterns, weights: sample.weights },
       'Error of each pass: 1 pass, training complete after 1 iterations',
       ['pass total', '0.8', '2'], ['pattern 0']],
   ];
@@ -198,6 +198,13 @@ test('numbers as C prints them', () => {
   const cases = [
     ['0.12', '%.2f', 0.125], // a tie goes to the even digit
     ['0.88', '%.2f', 0.875],
+    ['0.062', '%.3f', 0.0625],
+    ['-0.062', '%.3f', -0.0625],
+    ['0.188', '%.3f', 0.1875],
+    ['2', '%.0f', 2.5],
+    ['4', '%.0f', 3.5],
+    ['-0.000', '%.3f', -0.0001],
+    ['0.063', '%.3f', 0.0626],
     ['0.14', '%.2f', 0.135], // 0.135 is a little above the tie
     ['1.00', '%.2f', 0.996],
     ['16.0', '%.1f', 16],
@@ -207,21 +214,21 @@ test('numbers as C prints them', () => {
 });
 
 // The C string that initializes `name` in a header, PRId64 read as the d it prints.
-function headerString(header, name) {
+function header_string(header, name) {
   const found = header.match(new RegExp(`\\b${name}\\[\\] =((?:\\s*(?:"(?:[^"\\\\]|\\\\.)*"|PRId64))+);`));
   assert.ok(found, `${name} is not a plain string in the header`);
   return [...found[1].matchAll(/"((?:[^"\\]|\\.)*)"|PRId64/g)]
-    .map(([piece, literal]) => (literal === undefined ? 'd' : literal))
+    .map(([, literal]) => (literal === undefined ? 'd' : literal))
     .join('')
     .replace(/\\(.)/g, (_, c) => (c === 'n' ? '\n' : c));
 }
 
 test('the texts and the shape are those of backprop-plot and backprop', () => {
   const header = read('backprop_plot/messages.hpp');
-  for (const [name, text] of Object.entries(messages)) assert.equal(text, headerString(header, name), name);
-  const shapeHeader = read('backprop/shape.hpp');
+  for (const [name, text] of Object.entries(messages)) assert.equal(text, header_string(header, name), name);
+  const shape_header = read('backprop/shape.hpp');
   for (const [name, value] of Object.entries(shape)) {
-    const found = shapeHeader.match(new RegExp(`#define BACKPROP_${name.toUpperCase()} (\\S+)`));
+    const found = shape_header.match(new RegExp(`#define BACKPROP_${name.toUpperCase()} (\\S+)`));
     assert.ok(found, name);
     assert.equal(value, Number(found[1]), name);
   }

@@ -1,0 +1,49 @@
+// A run's folder on the disk the browser keeps for the site (the origin private file
+// system), as a worker reads and writes it: each file through a synchronous access
+// handle, which only a worker has. The page sees the same folder and offers its files
+// from there, so neither holds a file in memory.
+//
+// A file: { name (on the disk), handle (null until open), opened (resolves then),
+// changed (by the program, which disk_files.js tells), size_when_open }.
+export function disk_folder(directory) {
+  let count = 0;
+  const files = [];
+  const open = (file, create) => {
+    file.opened = directory.getFileHandle(file.name, { create })
+      .then((handle) => handle.createSyncAccessHandle())
+      .then((handle) => {
+        file.handle = handle;
+        if (file.size_when_open !== null) handle.truncate(file.size_when_open);
+      });
+    files.push(file);
+    return file;
+  };
+  return {
+    // A new file, its handle opening.
+    create: () => open({ name: `file-${++count}`, handle: null, changed: false,
+                         size_when_open: null }, true),
+    // The file name of the folder, once open.
+    open: async (name) => {
+      const file = open({ name, handle: null, changed: false, size_when_open: null }, false);
+      await file.opened;
+      return file;
+    },
+    // A new file that holds bytes, once written.
+    add: async function (bytes) {
+      const file = this.create();
+      await file.opened;
+      file.handle.write(bytes, { at: 0 });
+      return file;
+    },
+    // Every file closed, so that the page can read it. (Not flushed: the page reads the
+    // same file at once, and a flush of gigabytes to the disk takes seconds.)
+    close: async () => {
+      await Promise.allSettled(files.map((file) => file.opened));
+      for (const file of files) {
+        if (file.handle === null) continue;
+        file.handle.close();
+        file.handle = null;
+      }
+    },
+  };
+}
