@@ -14,7 +14,7 @@ namespace {
 constexpr program_texts texts = {plot_messages::name, plot_messages::synopsis, plot_messages::help};
 
 // The output options, and the output each asks for, in the same order.
-constexpr const char* output_options[] = {"svg", "terminal", "data"};
+constexpr own_option output_options[] = {"svg", "terminal", "data"};
 constexpr output_kind output_kinds[] = {output_kind::svg, output_kind::terminal, output_kind::data};
 static_assert(std::size(output_options) == std::size(output_kinds));
 
