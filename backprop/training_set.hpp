@@ -21,6 +21,8 @@ struct training_set_reading {
   training_set_fault fault;
   // For a header or count fault, the count the read gave (-1: the file ended first).
   std::int16_t count_read;
+  // For an input or desired fault, the pattern being read, from 0.
+  std::int16_t pattern;
 };
 
 // Fills inputs, desired_output and pattern_count from the open file, printing nothing;

@@ -15,17 +15,18 @@ struct staged_file {
 };
 
 // Writes bytes to a new temporary file for name and adds it to staged: 0, or -1 after
-// "backprop-plot: NAME: REASON" on standard error, with nothing left behind.
-std::int16_t stage_file(std::vector<staged_file>& staged, const char* name,
+// "PROGRAM: NAME: REASON" on standard error (program: "backprop-plot"), with nothing left
+// behind.
+std::int16_t stage_file(const char* program, std::vector<staged_file>& staged, const char* name,
                         const std::string& bytes);
 
 // Renames each staged file to its name, printing the name on standard output: 0, or -1
 // after the failure was told, the files not yet renamed removed.
-std::int16_t commit_files(std::vector<staged_file>& staged);
+std::int16_t commit_files(const char* program, std::vector<staged_file>& staged);
 
 // Removes the staged files.
 void discard_files(std::vector<staged_file>& staged);
 
 // Removes the file name where there is one: 1 when one was removed, 0 when there was
 // none, -1 after the failure was told.
-std::int16_t remove_stale_file(const char* name);
+std::int16_t remove_stale_file(const char* program, const char* name);

@@ -48,7 +48,7 @@ std::int16_t stage_picture(std::vector<staged_file>& staged, const backprop_reco
     return -1;
   }
   if (format == output_kind::svg) set_svg_title(bytes, picture_title(record, kind));
-  return stage_file(staged, name.c_str(), bytes);
+  return stage_file(pm::name, staged, name.c_str(), bytes);
 }
 
 std::int16_t make_files(plot_state& state) {
@@ -58,19 +58,20 @@ std::int16_t make_files(plot_state& state) {
     if (!record_holds(record, kind)) continue;
     const std::int16_t status =
         state.output == output_kind::data
-            ? stage_file(staged, file_name(kind, state.output).c_str(), table_of(record, kind))
+            ? stage_file(pm::name, staged, file_name(kind, state.output).c_str(),
+                         table_of(record, kind))
             : stage_picture(staged, record, kind, state.output);
     if (status != 0) {
       discard_files(staged);
       return -1;
     }
   }
-  if (commit_files(staged) != 0) return -1;
+  if (commit_files(pm::name, staged) != 0) return -1;
   // No file of the kind is left beside these that shows an earlier record.
   for (const picture_kind kind : picture_kinds) {
     if (record_holds(record, kind)) continue;
     const std::string name = file_name(kind, state.output);
-    const std::int16_t removed = remove_stale_file(name.c_str());
+    const std::int16_t removed = remove_stale_file(pm::name, name.c_str());
     if (removed < 0) return -1;
     if (removed == 1) state.removed.push_back(name);
   }

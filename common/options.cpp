@@ -52,8 +52,9 @@ option_read read_option(int argc, char** argv, const program_texts& texts,
   options[0] = {"help", no_argument, nullptr, help_value};
   options[1] = {"version", no_argument, nullptr, version_value};
   for (std::size_t n = 0; n < own_options.size() && n < most_own_options; ++n)
-    options[2 + n] = {own_options[n].name, own_options[n].takes_value ? required_argument : no_argument,
-                      nullptr, first_own_value + static_cast<int>(n)};
+    options[2 + n] = {own_options[n].name,
+                      own_options[n].takes_value ? required_argument : no_argument, nullptr,
+                      first_own_value + static_cast<int>(n)};
 
   const int value = getopt_long(argc, argv, "", options.data(), nullptr);
   if (value == -1) return {};
