@@ -3,7 +3,7 @@
 # Debian's flags (scripts/package.sh) passes lintian -I --pedantic with no tag but those
 # its overrides justify, unpacked into a scratch root each program answers --version and
 # runs its session of tests/programs.py on the installed sample files, and installed
-# (as root) man -k neural finds its six pages.
+# (as root) man -k neural finds its seven pages.
 set -u
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -33,7 +33,7 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 bin=$root/usr/bin
-for program in $dialogue_programs backprop-plot; do
+for program in $dialogue_programs backprop-plot backprop-recall; do
   [ "$("$bin/$program" --version | head -n 1)" = "$program (neurodes) 1.0.0" ] ||
     fail "$program --version: $("$bin/$program" --version 2>&1 | head -n 1)"
   zcat "$root/usr/share/man/man1/$program.1.gz" | groff -man -ww -z 2>&1 | grep . &&
@@ -54,6 +54,9 @@ done
 # The record of backprop's session.
 [ "$("$bin/backprop-plot")" = "$(printf 'backprop-error.png\nbackprop-weights.png\nbackprop-responses.png')" ] ||
   fail "installed backprop-plot did not draw the run"
+# The network of that run reads the sample letters, all but C.
+"$bin/backprop-recall" >recall.txt && grep -qx '9 of 10 letters read right.' recall.txt ||
+  fail "installed backprop-recall: $(tail -n 2 recall.txt)"
 
 # Installed for real, the pages are found by what they are about. Only as root (CI's
 # machine is a throw-away one), and removed again.
@@ -62,7 +65,8 @@ if [ "$(id -u)" -eq 0 ] && command -v mandb >/dev/null; then
   if dpkg -i "$repo/$deb" >>"$repo/$log" 2>&1; then
     found=$(man -k neural)
     echo "$found"
-    for page in adaline.1 outstar.1 backprop.1 backprop-plot.1 neurodes-files.5 neurodes.7; do
+    for page in adaline.1 outstar.1 backprop.1 backprop-plot.1 backprop-recall.1 neurodes-files.5 \
+      neurodes.7; do
       grep -q "^${page%.*} (${page##*.}) " <<<"$found" || fail "man -k neural does not list $page"
     done
     dpkg -r neurodes >>"$repo/$log" 2>&1 || fail "dpkg -r neurodes"
