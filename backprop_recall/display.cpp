@@ -59,6 +59,8 @@ void write_header(const recall_state& state) {
   std::printf(rm::letters_of, state.letters_name, state.network.pattern_count);
   if (state.largest_difference >= 0.0)
     std::printf(rm::rounded_against_showing, state.largest_difference);
+  else if (!record.responses_posted)
+    std::fputs(rm::rounded_without_showing, stdout);
   else
     std::fputs(rm::rounded_only, stdout);
 }

@@ -82,6 +82,9 @@ inline constexpr char letters_of[] = "Letters: %s, %d of them\n";
 inline constexpr char rounded_against_showing[] =
     "The record gives each weight with 3 decimals only: on the record's own letters,\n"
     "the outputs differ from its final showing by %.4f at most.\n";
+inline constexpr char rounded_without_showing[] =
+    "The record gives each weight with 3 decimals only, so the outputs can differ from\n"
+    "backprop's own by some thousandths (the record's final showing is cut short).\n";
 inline constexpr char rounded_only[] =
     "The record gives each weight with 3 decimals only, so the outputs can differ from\n"
     "backprop's own by some thousandths (these are not the record's own letters).\n";

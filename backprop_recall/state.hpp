@@ -46,7 +46,8 @@ struct recall_state {
   // desired output, which is 0 or 1.
   bool right[max_patterns];
   // The largest difference between response and the record's final showing, when the
-  // letters are the record's own (the same desired outputs, in the same order); else -1.
+  // record's showing is whole and the letters are its own (the same desired outputs, in
+  // the same order); else -1.
   double largest_difference;
   // copies_right[K][p]: the noisy copies of letter p with K pixels flipped read right,
   // 0..trials; set for each K of the runs made.
