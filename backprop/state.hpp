@@ -43,6 +43,9 @@ struct backprop_state {
   std::FILE* out_file;
   // The buffer of out_file: 64 KiB, so that a run makes few writes.
   char out_buffer[1 << 16];
+  // The errno of the first failed write (or close) of out_file, as soon as it is seen;
+  // 0 while none has failed.
+  int out_file_error;
   // The stop signal (SIGINT, SIGTERM or SIGHUP) that ended training, or 0.
   int stop_signal;
   // Draws the initial weights; seeded by seed_network.

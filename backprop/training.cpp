@@ -49,7 +49,10 @@ training_end run_passes(backprop_state& state) {
       if (const auto end = stop_reason(state)) return *end;
     }
     state.learn_state = evaluate_pass(state);
-    if (std::ferror(state.out_file) != 0) return training_end::write_failed;
+    if (std::ferror(state.out_file) != 0) {
+      state.out_file_error = errno != 0 ? errno : EIO;  // the failed write's: nothing since failed
+      return training_end::write_failed;
+    }
     if (const auto end = stop_reason(state)) return *end;
   }
   return training_end::finished;
@@ -73,7 +76,7 @@ std::int16_t open_report_file(backprop_state& state) {
   }
   const int open_error = errno;
   std::fputs(backprop_messages::error_opening_output, stdout);
-  report_open_failure(backprop_messages::name, report_file_name, std::strerror(open_error));
+  report_file_failure(backprop_messages::name, report_file_name, std::strerror(open_error));
   return -1;
 }
 
@@ -124,11 +127,15 @@ void post_results(backprop_state& state) {
 }
 
 std::int16_t close_report_file(backprop_state& state) {
-  const bool write_failed = std::ferror(state.out_file) != 0;
+  if (std::ferror(state.out_file) != 0 && state.out_file_error == 0)
+    state.out_file_error = errno != 0 ? errno : EIO;
   // A failure on the last write-out is told only by the close.
-  const bool close_failed = std::fclose(state.out_file) != 0;
+  if (std::fclose(state.out_file) != 0 && state.out_file_error == 0)
+    state.out_file_error = errno != 0 ? errno : EIO;
   state.out_file = nullptr;
-  if (!write_failed && !close_failed) return 0;
+  if (state.out_file_error == 0) return 0;
   std::fputs(backprop_messages::error_writing_output, stdout);
+  report_file_failure(backprop_messages::name, report_file_name,
+                      std::strerror(state.out_file_error));
   return -1;
 }

@@ -41,5 +41,6 @@ training_end train(backprop_state& state);
 // The end message, the weight listings and the final showing of every pattern.
 void post_results(backprop_state& state);
 
-// Writes out and closes "backprop.out": 0, or -1 after "\n error in writing output file!".
+// Writes out and closes "backprop.out": 0, or -1 after "\n error in writing output file!"
+// and the reason on standard error.
 std::int16_t close_report_file(backprop_state& state);

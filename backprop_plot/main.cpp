@@ -3,6 +3,7 @@
 // gnuplot.
 #include <cstdio>
 
+#include "backprop_plot/messages.hpp"
 #include "backprop_plot/options.hpp"
 #include "backprop_plot/outputs.hpp"
 #include "backprop_plot/record_file.hpp"
@@ -11,6 +12,15 @@
 #include "common/console.hpp"
 #include "common/exit_status.hpp"
 
+namespace {
+
+// Every failure is told here, as one line on standard error.
+void tell_failure(const outcome& failure) {
+  std::fprintf(stderr, plot_messages::failure_line, plot_messages::name, failure.why().c_str());
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   set_up_console();
   static plot_state state{};
@@ -18,14 +28,19 @@ int main(int argc, char** argv) {
 
   // The whole record is read before any file is made: a file that is no record leaves
   // nothing behind.
-  if (load_record(state) != 0) return exit_status::failure;
-  catch_stops_while_drawing();
-  const std::int16_t made = make_outputs(state);
-  // Where a record cut short ends, once what could be made of it is out.
-  if (made == 0) {
-    std::fflush(stdout);  // the names of the files written come first
-    report_record_end(state);
+  const outcome loaded = load_record(state.record_name, state.record);
+  if (!loaded.ok()) {
+    tell_failure(loaded);
+    return exit_status::failure;
   }
-  if (flush_standard_output() != 0 || made != 0) return exit_status::failure;
+  catch_stops_while_drawing();
+  const outcome made = make_outputs(state);
+  // Where a record cut short ends, once what could be made of it is out.
+  std::fflush(stdout);  // the names of the files written come first
+  if (made.ok())
+    report_record_end(state);
+  else
+    tell_failure(made);
+  if (flush_standard_output() != 0 || !made.ok()) return exit_status::failure;
   return exit_status::success;
 }

@@ -1,6 +1,7 @@
 // Every message and picture text of backprop-plot, exactly as printed or drawn. The names
 // of the files it wrote go to standard output, one a line; every message goes to
-// standard error.
+// standard error. A failure is told as failure_line with the program's name and one of
+// the texts marked "why" below.
 #pragma once
 
 #include <cinttypes>
@@ -42,15 +43,17 @@ inline constexpr char one_output_only[] =
 inline constexpr char default_record[] = "backprop.out";
 inline constexpr char standard_input_operand[] = "-";
 
-// The record
+// A failure: the program's name and why.
+inline constexpr char failure_line[] = "%s: %s\n";
+
+// The record. cannot_open, cannot_read, empty_record and not_a_record are a failure's
+// why; not_regular is a reason for cannot_open, the expected_ texts fill not_a_record.
 inline constexpr char standard_input[] = "standard input";
-inline constexpr char cannot_open[] = "%s: cannot open %s: %s\n";
+inline constexpr char cannot_open[] = "cannot open %s: %s";
 inline constexpr char not_regular[] = "neither a regular file nor a pipe";
-inline constexpr char cannot_read[] = "%s: cannot read %s: %s\n";
-inline constexpr char empty_record[] =
-    "%s: %s: line 1: not a backprop record (the file is empty)\n";
-inline constexpr char not_a_record[] =
-    "%s: %s: line %" PRId64 ": not a backprop record (expected %s)\n";
+inline constexpr char cannot_read[] = "cannot read %s: %s";
+inline constexpr char empty_record[] = "%s: line 1: not a backprop record (the file is empty)";
+inline constexpr char not_a_record[] = "%s: line %" PRId64 ": not a backprop record (expected %s)";
 inline constexpr char expected_iteration[] = "an iteration line";
 inline constexpr char expected_next_iteration[] = "the next iteration number";
 inline constexpr char expected_desired[] = "a desired output line";
@@ -81,8 +84,9 @@ inline constexpr char holds_no_pattern[] = "%s: %s holds no pattern";
 inline constexpr char removed_one[] = "; removed %s of an earlier record";
 inline constexpr char removed_two[] = "; removed %s and %s of an earlier record";
 inline constexpr char report_end[] = "\n";
+// Why: there is nothing to draw.
 inline constexpr char no_whole_pass[] =
-    "%s: %s ends inside pass 1 at line %" PRId64 "; there is no whole pass to draw\n";
+    "%s ends inside pass 1 at line %" PRId64 "; there is no whole pass to draw";
 
 // The files written
 inline constexpr char error_picture[] = "backprop-error";
@@ -92,17 +96,19 @@ inline constexpr char png[] = ".png";
 inline constexpr char svg[] = ".svg";
 inline constexpr char table[] = ".tsv";
 inline constexpr char written[] = "%s\n";
-inline constexpr char file_failed[] = "%s: %s: %s\n";
-inline constexpr char standard_output[] = "standard output";
+// Why: the file and strerror's text or one of the picture faults below.
+inline constexpr char file_failed[] = "%s: %s";
 
-// gnuplot, and what it printed
+// gnuplot, and what it printed; each a "why", most after the picture's name
 inline constexpr char gnuplot_missing[] =
-    "%s: gnuplot is not installed; install the Debian package gnuplot-nox\n";
-inline constexpr char cannot_start[] = "%s: cannot start gnuplot: %s\n";
-inline constexpr char cannot_read_gnuplot[] = "%s: %s: cannot read what gnuplot drew: %s\n";
-inline constexpr char gnuplot_failed[] = "%s: %s: gnuplot ended with exit status %d\n";
-inline constexpr char script_unread[] = "%s: %s: gnuplot ended before reading its whole script\n";
-inline constexpr char gnuplot_killed[] = "%s: %s: gnuplot was ended by signal %d\n";
+    "gnuplot is not installed; install the Debian package gnuplot-nox";
+inline constexpr char cannot_start[] = "cannot start gnuplot: %s";
+inline constexpr char cannot_read_gnuplot[] = "%s: cannot read what gnuplot drew: %s";
+inline constexpr char gnuplot_failed[] = "%s: gnuplot ended with exit status %d";
+inline constexpr char script_unread[] = "%s: gnuplot ended before reading its whole script";
+inline constexpr char gnuplot_killed[] = "%s: gnuplot was ended by signal %d";
+inline constexpr char gnuplot_unfinished[] =
+    "%s: gnuplot did not finish within %d seconds; ended it";
 inline constexpr char png_cut_short[] = "gnuplot gave a PNG picture without its end (IEND)";
 inline constexpr char svg_cut_short[] = "gnuplot gave an SVG picture without its end (</svg>)";
 inline constexpr char terminal_picture[] = "the error curve";

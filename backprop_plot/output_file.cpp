@@ -12,6 +12,7 @@
 
 #include "backprop_plot/messages.hpp"
 #include "backprop_plot/stop_signals.hpp"
+#include "backprop_plot/text.hpp"
 
 namespace pm = plot_messages;
 
@@ -29,9 +30,8 @@ int write_all(int fd, const std::string& bytes) {
   return 0;
 }
 
-std::int16_t report_failure(const char* program, const std::string& name, int error) {
-  std::fprintf(stderr, pm::file_failed, program, name.c_str(), std::strerror(error));
-  return -1;
+outcome file_failure(const std::string& name, int error) {
+  return outcome::failed(formatted(pm::file_failed, name.c_str(), std::strerror(error)));
 }
 
 void remove_temporary(const staged_file& file) {
@@ -51,11 +51,11 @@ int create_temporary(staged_file& file) {
 
 }  // namespace
 
-std::int16_t stage_file(const char* program, std::vector<staged_file>& staged, const char* name,
-                        const std::string& bytes) {
+outcome stage_file(std::vector<staged_file>& staged, const std::string& name,
+                   const std::string& bytes) {
   staged_file file = {name, ""};
   const int fd = create_temporary(file);
-  if (fd == -1) return report_failure(program, file.name, errno);
+  if (fd == -1) return file_failure(file.name, errno);
   const mode_t mask = umask(0);
   umask(mask);
   int error = 0;
@@ -63,13 +63,13 @@ std::int16_t stage_file(const char* program, std::vector<staged_file>& staged, c
   if (close(fd) != 0 && error == 0) error = errno;
   if (error != 0) {
     remove_temporary(file);
-    return report_failure(program, file.name, error);
+    return file_failure(file.name, error);
   }
   staged.push_back(file);
-  return 0;
+  return outcome::done();
 }
 
-std::int16_t commit_files(const char* program, std::vector<staged_file>& staged) {
+outcome commit_files(std::vector<staged_file>& staged) {
   for (std::size_t n = 0; n < staged.size(); ++n) {
     const staged_file file = staged[n];
     const held_stop_signals held;
@@ -77,13 +77,13 @@ std::int16_t commit_files(const char* program, std::vector<staged_file>& staged)
       const int error = errno;
       staged.erase(staged.begin(), staged.begin() + static_cast<std::ptrdiff_t>(n));
       discard_files(staged);
-      return report_failure(program, file.name, error);
+      return file_failure(file.name, error);
     }
     forget_temporary(file.temporary.c_str());
     std::printf(pm::written, file.name.c_str());
   }
   staged.clear();
-  return 0;
+  return outcome::done();
 }
 
 void discard_files(std::vector<staged_file>& staged) {
@@ -91,8 +91,10 @@ void discard_files(std::vector<staged_file>& staged) {
   staged.clear();
 }
 
-std::int16_t remove_stale_file(const char* program, const char* name) {
-  if (unlink(name) == 0) return 1;
-  if (errno == ENOENT) return 0;
-  return report_failure(program, name, errno);
+outcome remove_stale_file(const std::string& name, std::vector<std::string>& removed) {
+  if (unlink(name.c_str()) == 0)
+    removed.push_back(name);
+  else if (errno != ENOENT)
+    return file_failure(name, errno);
+  return outcome::done();
 }

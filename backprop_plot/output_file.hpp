@@ -4,9 +4,10 @@
 // failure or a stop signal thus leaves no file, whole or not, under an output name.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "backprop_plot/outcome.hpp"
 
 // A file of this run, whole under its temporary name.
 struct staged_file {
@@ -14,19 +15,18 @@ struct staged_file {
   std::string temporary;  // ".backprop-error.png.XXXXXX", filled in
 };
 
-// Writes bytes to a new temporary file for name and adds it to staged: 0, or -1 after
-// "PROGRAM: NAME: REASON" on standard error (program: "backprop-plot"), with nothing left
-// behind.
-std::int16_t stage_file(const char* program, std::vector<staged_file>& staged, const char* name,
-                        const std::string& bytes);
+// Writes bytes to a new temporary file for name and adds it to staged; failed with
+// "NAME: REASON", with nothing left behind.
+outcome stage_file(std::vector<staged_file>& staged, const std::string& name,
+                   const std::string& bytes);
 
-// Renames each staged file to its name, printing the name on standard output: 0, or -1
-// after the failure was told, the files not yet renamed removed.
-std::int16_t commit_files(const char* program, std::vector<staged_file>& staged);
+// Renames each staged file to its name, printing the name on standard output; failed
+// with the file that could not be renamed, the files not yet renamed removed.
+outcome commit_files(std::vector<staged_file>& staged);
 
 // Removes the staged files.
 void discard_files(std::vector<staged_file>& staged);
 
-// Removes the file name where there is one: 1 when one was removed, 0 when there was
-// none, -1 after the failure was told.
-std::int16_t remove_stale_file(const char* program, const char* name);
+// Removes the file name where there is one, adding it to removed; done too when there
+// is none.
+outcome remove_stale_file(const std::string& name, std::vector<std::string>& removed);

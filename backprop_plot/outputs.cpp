@@ -37,45 +37,42 @@ std::string table_of(const backprop_record& record, picture_kind kind) {
   return {};
 }
 
-std::int16_t stage_picture(std::vector<staged_file>& staged, const backprop_record& record,
-                           picture_kind kind, output_kind format) {
+outcome stage_picture(std::vector<staged_file>& staged, const plot_state& state,
+                      picture_kind kind) {
+  const output_kind format = state.output;
   const std::string name = file_name(kind, format);
   std::string bytes;
-  if (run_gnuplot(name.c_str(), picture_script(record, kind, {format, 0, 0}), bytes) != 0)
-    return -1;
-  if (const char* fault = picture_fault(bytes, format)) {
-    std::fprintf(stderr, pm::file_failed, pm::name, name.c_str(), fault);
-    return -1;
-  }
-  if (format == output_kind::svg) set_svg_title(bytes, picture_title(record, kind));
-  return stage_file(pm::name, staged, name.c_str(), bytes);
+  outcome drawn = run_gnuplot(name.c_str(), picture_script(state.record, kind, {format, 0, 0}),
+                              state.gnuplot_seconds, bytes);
+  if (!drawn.ok()) return drawn;
+  outcome whole = check_picture(name, bytes, format);
+  if (!whole.ok()) return whole;
+  if (format == output_kind::svg) set_svg_title(bytes, picture_title(state.record, kind));
+  return stage_file(staged, name, bytes);
 }
 
-std::int16_t make_files(plot_state& state) {
+outcome make_files(plot_state& state) {
   const backprop_record& record = state.record;
   std::vector<staged_file> staged;
   for (const picture_kind kind : picture_kinds) {
     if (!record_holds(record, kind)) continue;
-    const std::int16_t status =
-        state.output == output_kind::data
-            ? stage_file(pm::name, staged, file_name(kind, state.output).c_str(),
-                         table_of(record, kind))
-            : stage_picture(staged, record, kind, state.output);
-    if (status != 0) {
+    outcome made = state.output == output_kind::data
+                       ? stage_file(staged, file_name(kind, state.output), table_of(record, kind))
+                       : stage_picture(staged, state, kind);
+    if (!made.ok()) {
       discard_files(staged);
-      return -1;
+      return made;
     }
   }
-  if (commit_files(pm::name, staged) != 0) return -1;
+  outcome committed = commit_files(staged);
+  if (!committed.ok()) return committed;
   // No file of the kind is left beside these that shows an earlier record.
   for (const picture_kind kind : picture_kinds) {
     if (record_holds(record, kind)) continue;
-    const std::string name = file_name(kind, state.output);
-    const std::int16_t removed = remove_stale_file(pm::name, name.c_str());
-    if (removed < 0) return -1;
-    if (removed == 1) state.removed.push_back(name);
+    outcome removed = remove_stale_file(file_name(kind, state.output), state.removed);
+    if (!removed.ok()) return removed;
   }
-  return 0;
+  return outcome::done();
 }
 
 // Columns and lines of the terminal: the window's on standard output, else COLUMNS and
@@ -96,25 +93,27 @@ void terminal_size(int& columns, int& lines) {
 }
 
 // The whole text is made before any of it is written: a failure prints nothing.
-std::int16_t draw_in_terminal(const backprop_record& record) {
+outcome draw_in_terminal(const plot_state& state) {
+  const backprop_record& record = state.record;
   picture_target target = {output_kind::terminal, 0, 0};
   terminal_size(target.columns, target.lines);
   std::string curve;
-  if (run_gnuplot(pm::terminal_picture, picture_script(record, picture_kind::error, target),
-                  curve) != 0)
-    return -1;
+  outcome drawn =
+      run_gnuplot(pm::terminal_picture, picture_script(record, picture_kind::error, target),
+                  state.gnuplot_seconds, curve);
+  if (!drawn.ok()) return drawn;
   std::string text;
   for (const char c : curve)
     if (c != '\f') text += c;  // gnuplot puts a form feed before each page
   if (record.weights_posted) text += weight_diagrams(record);
   if (record.responses_posted) text += response_rows(record);
   std::fwrite(text.data(), 1, text.size(), stdout);
-  return 0;
+  return outcome::done();
 }
 
 }  // namespace
 
-std::int16_t make_outputs(plot_state& state) {
-  if (state.output == output_kind::terminal) return draw_in_terminal(state.record);
+outcome make_outputs(plot_state& state) {
+  if (state.output == output_kind::terminal) return draw_in_terminal(state);
   return make_files(state);
 }

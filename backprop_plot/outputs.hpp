@@ -3,11 +3,10 @@
 // shows.
 #pragma once
 
-#include <cstdint>
-
+#include "backprop_plot/outcome.hpp"
 #include "backprop_plot/state.hpp"
 
-// 0 when everything asked for was made, else -1 after the failure was told, with no
-// output file changed. The files of the chosen kind that the record cannot give are
-// removed, and named in state.removed.
-std::int16_t make_outputs(plot_state& state);
+// Done when everything asked for was made; failed with no output file changed. The files
+// of the chosen kind that the record cannot give are removed, and named in
+// state.removed.
+outcome make_outputs(plot_state& state);

@@ -1,5 +1,6 @@
 // The pictures' scripts. The data go in as datablocks of the tables' text; every text
-// drawn is quoted by gnuplot_string and drawn as it stands (no enhanced-text markup).
+// drawn is quoted by gnuplot_string and drawn as it stands (no enhanced-text markup), so
+// no text of a record is ever read by gnuplot as anything but a literal.
 #include "backprop_plot/pictures.hpp"
 
 #include <cinttypes>
@@ -37,18 +38,31 @@ constexpr char bound_colour[] = "#e00000";
 // The picture's size by its kind.
 const picture_size& size_of(picture_kind kind) { return sizes[static_cast<int>(kind)]; }
 
-// text as a gnuplot string in double quotes.
+// text as a gnuplot string expression that stands for exactly that text: single-quoted,
+// where gnuplot sees no backslash escape and runs no backquote through the shell, with
+// each ' doubled; a line end is a double-quoted "\n" joined on with gnuplot's '.'.
 std::string gnuplot_string(const std::string& text) {
-  std::string quoted = "\"";
+  std::string quoted = "'";
   for (const char c : text) {
-    if (c == '\n') {
-      quoted += "\\n";
-    } else {
-      if (c == '"' || c == '\\') quoted += '\\';
+    if (c == '\n')
+      quoted += R"('."\n".')";
+    else if (c == '\'')
+      quoted += "''";
+    else
       quoted += c;
-    }
   }
-  return quoted + "\"";
+  return quoted + "'";
+}
+
+// text as the label of a tic: gnuplot takes such a label as a format for the tic's
+// position, so each % is doubled to stand for itself.
+std::string gnuplot_tic_label(const std::string& text) {
+  std::string label;
+  for (const char c : text) {
+    if (c == '%') label += '%';
+    label += c;
+  }
+  return gnuplot_string(label);
 }
 
 // The terminal, and the table as the datablock named block.
@@ -227,7 +241,7 @@ std::string responses_script(const backprop_record& record, const picture_target
                   k + 1 < output_count ? ", " : ")\n");
   script += "set ytics scale 0 (";
   for (int p = 0; p < record.pattern_count; ++p)
-    append_format(script, "%s %d%s", gnuplot_string(pattern_name(record, p)).c_str(), p,
+    append_format(script, "%s %d%s", gnuplot_tic_label(pattern_name(record, p)).c_str(), p,
                   p + 1 < record.pattern_count ? ", " : ")\n");
   script += "set label 1 " + gnuplot_string(pm::desired_heading);
   append_format(script, " at %.1f,-1 center\n", 0.5 * (output_count - 1));
@@ -296,14 +310,14 @@ std::string picture_script(const backprop_record& record, picture_kind kind,
   return {};
 }
 
-const char* picture_fault(const std::string& bytes, output_kind format) {
+outcome check_picture(const std::string& name, const std::string& bytes, output_kind format) {
   if (format == output_kind::svg) {
     const std::size_t end = bytes.find_last_not_of(" \t\r\n");
     constexpr std::string_view closing = "</svg>";
     if (end == std::string::npos || end + 1 < closing.size() ||
         bytes.compare(end + 1 - closing.size(), closing.size(), closing) != 0)
-      return pm::svg_cut_short;
-    return nullptr;
+      return outcome::failed(formatted(pm::file_failed, name.c_str(), pm::svg_cut_short));
+    return outcome::done();
   }
   // A PNG picture starts with its signature and ends with the IEND chunk: no data, its
   // type and its CRC.
@@ -311,8 +325,8 @@ const char* picture_fault(const std::string& bytes, output_kind format) {
   constexpr std::string_view iend("\0\0\0\0IEND\xae\x42\x60\x82", 12);
   if (bytes.size() < signature.size() + iend.size() || bytes.compare(0, 8, signature) != 0 ||
       bytes.compare(bytes.size() - iend.size(), iend.size(), iend) != 0)
-    return pm::png_cut_short;
-  return nullptr;
+    return outcome::failed(formatted(pm::file_failed, name.c_str(), pm::png_cut_short));
+  return outcome::done();
 }
 
 void set_svg_title(std::string& svg, const std::string& title) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "backprop_plot/outcome.hpp"
 #include "backprop_plot/record.hpp"
 #include "backprop_plot/state.hpp"
 
@@ -31,14 +32,14 @@ const char* picture_file_name(picture_kind kind);
 std::string picture_title(const backprop_record& record, picture_kind kind);
 
 // The gnuplot script that prints the picture on gnuplot's standard output. The only
-// texts in it that come from the record are numbers and the characters of the pattern
-// names, quoted.
+// texts in it that come from the record are numbers, in datablocks, and the characters
+// of the pattern names, in single-quoted strings: gnuplot reads none of them as code.
 std::string picture_script(const backprop_record& record, picture_kind kind,
                            const picture_target& target);
 
-// Why the bytes gnuplot printed are not a whole picture of the format (png or svg), or
-// null when they are.
-const char* picture_fault(const std::string& bytes, output_kind format);
+// Whether the bytes gnuplot printed for the file name are a whole picture of the format
+// (png or svg): failed with the name and what is missing.
+outcome check_picture(const std::string& name, const std::string& bytes, output_kind format);
 
 // Puts title in place of the title gnuplot gives an SVG picture.
 void set_svg_title(std::string& svg, const std::string& title);

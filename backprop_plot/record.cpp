@@ -6,6 +6,7 @@
 // end in CR LF, as a copy saved on Windows does.
 #include "backprop_plot/record.hpp"
 
+#include <cerrno>
 #include <string_view>
 
 #include "backprop/messages.hpp"
@@ -37,7 +38,8 @@ class record_parser {
  private:
   void read_parts() {
     if (!advance(record_end::inside_pass)) {
-      if (line_number_ == 0) record_.end = record_end::empty;
+      if (line_number_ == 0 && record_.end != record_end::read_failed)
+        record_.end = record_end::empty;
       return;
     }
     if (!read_passes()) return;
@@ -62,11 +64,12 @@ class record_parser {
   }
 
   // The next line that is not blank becomes the current one. At the end of the file the
-  // reading stops, the record ending in the part where.
+  // reading stops, the record ending in the part where; at a read error it stops as
+  // read_failed, wherever the error fell.
   bool advance(record_end where) {
     do {
       if (!read_line()) {
-        record_.end = std::ferror(file_) != 0 ? record_end::read_failed : where;
+        record_.end = record_.read_error != 0 ? record_end::read_failed : where;
         record_.line = line_number_;
         return false;
       }
@@ -74,7 +77,9 @@ class record_parser {
     return true;
   }
 
-  // One line into text_, without its line end; false when the file has no more.
+  // One line into text_, without its line end; false when the file has no more, or when
+  // reading it failed (read_error set): a line cut by an error is never taken for a
+  // line cut by the end of the file.
   bool read_line() {
     length_ = 0;
     too_long_ = false;
@@ -84,6 +89,10 @@ class record_parser {
         text_[length_++] = static_cast<char>(c);
       else
         too_long_ = true;
+    }
+    if (c == EOF && std::ferror(file_) != 0) {
+      record_.read_error = errno != 0 ? errno : EIO;
+      return false;
     }
     last_ = c == EOF;
     if (last_ && length_ == 0 && !too_long_) return false;

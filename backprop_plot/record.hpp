@@ -35,7 +35,7 @@ enum class record_end {
   inside_final,    // the record stops in the final responses, after whole weights
   not_a_record,    // a line that backprop does not write where it stands
   empty,           // the file has not a byte
-  read_failed,     // reading the file failed (errno tells why)
+  read_failed,     // reading the file failed, read_error tells why
 };
 
 struct backprop_record {
@@ -70,6 +70,8 @@ struct backprop_record {
   std::int64_t line;
   // For not_a_record: what backprop writes at that line ("an iteration line").
   const char* expected;
+  // For read_failed: the errno of the failed read, else 0.
+  int read_error;
 };
 
 // Reads the whole record from file into record.

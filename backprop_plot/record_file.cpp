@@ -11,77 +11,70 @@
 #include <cstring>
 
 #include "backprop_plot/messages.hpp"
+#include "backprop_plot/text.hpp"
 #include "common/input_file.hpp"
 
 namespace pm = plot_messages;
 
 namespace {
 
-bool reads_standard_input(const plot_state& state) {
-  return std::strcmp(state.record_name, pm::standard_input_operand) == 0;
+bool is_standard_input(const char* name) {
+  return std::strcmp(name, pm::standard_input_operand) == 0;
 }
 
 // The record as the messages name it.
-const char* shown_name(const plot_state& state) {
-  return reads_standard_input(state) ? pm::standard_input : state.record_name;
+const char* shown_name(const char* name) {
+  return is_standard_input(name) ? pm::standard_input : name;
 }
 
-// Opens the record; null with why in reason.
-std::FILE* open_record(const char* name, const char*& reason) {
+// Opens the record into file.
+outcome open_record(const char* name, std::FILE*& file) {
+  const char* reason = nullptr;
   struct stat status = {};
   if (stat(name, &status) != 0 || !S_ISFIFO(status.st_mode)) {
-    std::FILE* file = open_input_file(name, reason);
+    file = open_input_file(name, reason);
     // What is neither a regular file nor a FIFO, told in this program's words.
-    if (file == nullptr && reason == common_messages::not_regular_file) reason = pm::not_regular;
-    return file;
+    if (file == nullptr && std::strcmp(reason, common_messages::not_regular_file) == 0)
+      reason = pm::not_regular;
+  } else {
+    // A FIFO is opened as a reader of a pipe is: it waits for the writer.
+    errno = 0;
+    file = nullptr;
+    const int fd = open(name, O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd != -1 && (file = fdopen(fd, "r")) == nullptr) close(fd);
+    if (file == nullptr) reason = std::strerror(errno != 0 ? errno : EIO);
   }
-  // A FIFO is opened as a reader of a pipe is: it waits for the writer.
-  errno = 0;
-  std::FILE* file = nullptr;
-  const int fd = open(name, O_RDONLY | O_NOCTTY | O_CLOEXEC);
-  if (fd != -1 && (file = fdopen(fd, "r")) == nullptr) close(fd);
-  if (file == nullptr) reason = std::strerror(errno != 0 ? errno : EIO);
-  return file;
+  if (file == nullptr) return outcome::failed(formatted(pm::cannot_open, name, reason));
+  return outcome::done();
 }
 
 }  // namespace
 
-std::int16_t load_record(plot_state& state) {
-  const char* name = shown_name(state);
+outcome load_record(const char* name, backprop_record& record) {
   std::FILE* file = stdin;
-  if (!reads_standard_input(state)) {
-    const char* reason = nullptr;
-    file = open_record(state.record_name, reason);
-    if (file == nullptr) {
-      std::fprintf(stderr, pm::cannot_open, pm::name, name, reason);
-      return -1;
-    }
+  if (!is_standard_input(name)) {
+    outcome opened = open_record(name, file);
+    if (!opened.ok()) return opened;
   }
-  backprop_record& record = state.record;
-  errno = 0;
   read_record(file, record);
-  const int read_error = errno;
   if (file != stdin) std::fclose(file);
+  name = shown_name(name);
   switch (record.end) {
-    case record_end::empty: std::fprintf(stderr, pm::empty_record, pm::name, name); return -1;
+    case record_end::empty: return outcome::failed(formatted(pm::empty_record, name));
     case record_end::read_failed:
-      std::fprintf(stderr, pm::cannot_read, pm::name, name, std::strerror(read_error));
-      return -1;
+      return outcome::failed(formatted(pm::cannot_read, name, std::strerror(record.read_error)));
     case record_end::not_a_record:
-      std::fprintf(stderr, pm::not_a_record, pm::name, name, record.line, record.expected);
-      return -1;
+      return outcome::failed(formatted(pm::not_a_record, name, record.line, record.expected));
     default: break;
   }
-  if (record.pass_count == 0) {
-    std::fprintf(stderr, pm::no_whole_pass, pm::name, name, record.line);
-    return -1;
-  }
-  return 0;
+  if (record.pass_count == 0)
+    return outcome::failed(formatted(pm::no_whole_pass, name, record.line));
+  return outcome::done();
 }
 
 void report_record_end(const plot_state& state) {
   const backprop_record& record = state.record;
-  const char* name = shown_name(state);
+  const char* name = shown_name(state.record_name);
   const char* verb = state.output == output_kind::data ? pm::wrote : pm::drew;
   const std::int64_t passes = record.pass_count;
   switch (record.end) {

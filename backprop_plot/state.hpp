@@ -17,6 +17,9 @@ enum class output_kind {
 struct plot_state {
   // What to make: png unless an option asks for another.
   output_kind output;
+  // The time gnuplot may take for one picture, in seconds, >= 1: 60, far above the
+  // second that the sample's three pictures take together.
+  int gnuplot_seconds;
   // The record's file name as given: "backprop.out", the command's operand, or "-" for
   // standard input.
   const char* record_name;

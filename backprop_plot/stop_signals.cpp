@@ -20,12 +20,12 @@ constexpr std::size_t path_capacity = 64;
 // temporaries[n]: the path of a temporary file that a stop signal removes; empty where
 // the slot is free.
 char temporaries[temporary_slots][path_capacity] = {};
-// The gnuplot child a stop signal kills, or 0.
+// The gnuplot child a stop signal kills with its process group, or 0.
 pid_t watched_child = 0;
 
 extern "C" void stop_drawing(int signal) {
   if (watched_child > 0) {
-    kill(watched_child, SIGKILL);
+    kill(-watched_child, SIGKILL);  // gnuplot's process group: it and what it started
     waitpid(watched_child, nullptr, 0);
   }
   for (const char* path : temporaries)

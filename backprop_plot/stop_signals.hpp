@@ -29,6 +29,7 @@ class held_stop_signals {
 void watch_temporary(const char* path);
 void forget_temporary(const char* path);
 
-// The gnuplot child is killed and waited for by a stop signal, until it is forgotten.
+// The gnuplot child, the leader of its process group, is killed with its group and
+// waited for by a stop signal, until it is forgotten.
 void watch_child(pid_t child);
 void forget_child();

@@ -1,8 +1,11 @@
 // backprop-recall: the network a backprop run trained, read from its record, asked
 // about letters: those of a training set, and noisy copies of them.
+#include <cstdio>
+
 #include "backprop_plot/stop_signals.hpp"
 #include "backprop_recall/display.hpp"
 #include "backprop_recall/letters.hpp"
+#include "backprop_recall/messages.hpp"
 #include "backprop_recall/options.hpp"
 #include "backprop_recall/recall.hpp"
 #include "backprop_recall/record_weights.hpp"
@@ -24,8 +27,11 @@ int main(int argc, char** argv) {
   if (state.data) {
     // A stop signal removes the tables not yet whole.
     catch_stops_while_drawing();
-    if (write_tables(state) != 0) {
-      flush_standard_output();
+    const outcome written = write_tables(state);
+    if (!written.ok()) {
+      flush_standard_output();  // the names of the tables written come first
+      std::fprintf(stderr, recall_messages::failure_line, recall_messages::name,
+                   written.why().c_str());
       return exit_status::failure;
     }
   } else {

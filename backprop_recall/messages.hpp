@@ -47,6 +47,9 @@ inline constexpr char bad_seed[] = "%s: --seed takes a number from -32768 to 327
 inline constexpr char trials_without_noise[] =
     "%s: --trials and --seed are for the noisy copies of --noise or --curve\n";
 
+// A failure told by an operation's outcome: the program's name and why.
+inline constexpr char failure_line[] = "%s: %s\n";
+
 // The record
 inline constexpr char standard_input[] = "standard input";
 inline constexpr char file_reason[] = "%s: %s: %s\n";

@@ -44,14 +44,14 @@ std::string noise_table(const recall_state& state) {
   return text;
 }
 
-std::int16_t write_tables(const recall_state& state) {
-  const char* const program = rm::name;
+outcome write_tables(const recall_state& state) {
   std::vector<staged_file> staged;
-  if (stage_file(program, staged, rm::letters_table, letters_table(state)) != 0) return -1;
-  if ((state.noise || state.curve) &&
-      stage_file(program, staged, rm::noise_table, noise_table(state)) != 0) {
+  outcome made = stage_file(staged, rm::letters_table, letters_table(state));
+  if (made.ok() && (state.noise || state.curve))
+    made = stage_file(staged, rm::noise_table, noise_table(state));
+  if (!made.ok()) {
     discard_files(staged);
-    return -1;
+    return made;
   }
-  return commit_files(program, staged);
+  return commit_files(staged);
 }

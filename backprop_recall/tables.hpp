@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "backprop_plot/outcome.hpp"
 #include "backprop_recall/state.hpp"
 
 // backprop-recall.tsv: "pattern", "wanted", "output 0" ... "output 7", "reads as",
@@ -15,6 +16,6 @@ std::string letters_table(const recall_state& state);
 // of pixels flipped of the runs made, a row a letter and a row "all".
 std::string noise_table(const recall_state& state);
 
-// Writes the tables asked for, whole or not at all, and names them on standard output:
-// 0, or -1 after one line on standard error, with no file changed.
-std::int16_t write_tables(const recall_state& state);
+// Writes the tables asked for, whole or not at all, and names them on standard output;
+// failed with the file and why, no file changed.
+outcome write_tables(const recall_state& state);

@@ -31,9 +31,9 @@ std::FILE* open_input_file(const char* name, const char*& reason) {
   return file;
 }
 
-void report_open_failure(const char* program, const char* file, const char* reason) {
+void report_file_failure(const char* program, const char* file, const char* reason) {
   // Standard output first, so that the two streams on one terminal or file keep their
   // order.
   std::fflush(stdout);
-  std::fprintf(stderr, common_messages::cannot_open_file, program, file, reason);
+  std::fprintf(stderr, common_messages::file_failure, program, file, reason);
 }

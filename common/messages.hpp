@@ -33,10 +33,10 @@ inline constexpr char try_help[] = "Try '%s --help' for more information.\n";
 inline constexpr char opening_file[] = "\n Opening and retrieving data from file.";
 inline constexpr char error_opening_file[] = "\n error in opening file!";
 inline constexpr char closing_file[] = "\n Closing the input file now. ";
-// Why a file could not be opened, on standard error: the program, the file and the
-// reason, strerror's text (that of EISDIR for a folder) or, for a FIFO or a device, the
-// text below.
-inline constexpr char cannot_open_file[] = "%s: %s: %s\n";
+// Why a file could not be opened, read or written, on standard error: the program, the
+// file and the reason, strerror's text (that of EISDIR for a folder) or, for a FIFO or
+// a device, the text below.
+inline constexpr char file_failure[] = "%s: %s: %s\n";
 inline constexpr char not_regular_file[] = "not a regular file";
 
 }  // namespace common_messages

@@ -7,6 +7,11 @@
 
 namespace {
 
+// The next character, or EOF at the end of input and, for good, after a read error: the
+// C library would try the read again, and a value split by the error would be read as
+// two.
+int next_char(std::FILE* in) { return std::ferror(in) != 0 ? EOF : std::getc(in); }
+
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
 // The blanks of the C locale that "%d", "%f" and "%s" skip.
@@ -16,8 +21,8 @@ bool is_blank(int c) {
 
 // Returns the first character that is not a blank, or EOF.
 int skip_blanks(std::FILE* in) {
-  int c = std::getc(in);
-  while (is_blank(c)) c = std::getc(in);
+  int c = next_char(in);
+  while (is_blank(c)) c = next_char(in);
   return c;
 }
 
@@ -45,7 +50,7 @@ std::int16_t scan_int(std::FILE* in, std::int16_t& value) {
   bool negative = false;
   if (c == '+' || c == '-') {
     negative = c == '-';
-    c = std::getc(in);
+    c = next_char(in);
   }
   if (!is_digit(c)) {
     push_back(c, in);
@@ -54,7 +59,7 @@ std::int16_t scan_int(std::FILE* in, std::int16_t& value) {
   std::uint32_t magnitude = 0;  // wraps modulo 2^32
   while (is_digit(c)) {
     magnitude = magnitude * 10u + static_cast<std::uint32_t>(c - '0');
-    c = std::getc(in);
+    c = next_char(in);
   }
   push_back(c, in);
   if (negative) magnitude = 0u - magnitude;
@@ -80,7 +85,7 @@ std::int16_t scan_real(std::FILE* in, double& value) {
   int length = 0;
   if (c == '+' || c == '-') {
     if (c == '-') text[length++] = '-';
-    c = std::getc(in);
+    c = next_char(in);
   }
   text[length++] = '0';
   text[length++] = '.';
@@ -104,13 +109,13 @@ std::int16_t scan_real(std::FILE* in, double& value) {
   };
   while (is_digit(c)) {
     take_digit(true);
-    c = std::getc(in);
+    c = next_char(in);
   }
   if (c == '.') {
-    c = std::getc(in);
+    c = next_char(in);
     while (is_digit(c)) {
       take_digit(false);
-      c = std::getc(in);
+      c = next_char(in);
     }
   }
   if (!any_digit) {
@@ -118,11 +123,11 @@ std::int16_t scan_real(std::FILE* in, double& value) {
     return 0;
   }
   if (c == 'e' || c == 'E') {
-    c = std::getc(in);
+    c = next_char(in);
     bool negative_exponent = false;
     if (c == '+' || c == '-') {
       negative_exponent = c == '-';
-      c = std::getc(in);
+      c = next_char(in);
     }
     if (!is_digit(c)) {
       push_back(c, in);
@@ -131,7 +136,7 @@ std::int16_t scan_real(std::FILE* in, double& value) {
     long long written = 0;
     while (is_digit(c)) {
       written = written <= (written_limit - 9) / 10 ? written * 10 + (c - '0') : written_limit;
-      c = std::getc(in);
+      c = next_char(in);
     }
     exponent += negative_exponent ? -written : written;
   }
@@ -150,7 +155,7 @@ std::int16_t scan_real(std::FILE* in, double& value) {
 }
 
 std::int16_t scan_char(std::FILE* in, char& c) {
-  const int next = std::getc(in);
+  const int next = next_char(in);
   if (next == EOF) return -1;
   c = static_cast<char>(next);
   return 1;
@@ -162,13 +167,13 @@ std::int16_t scan_word(std::FILE* in, char* word, std::size_t capacity, std::siz
   length = 0;
   while (c != EOF && !is_blank(c)) {
     if (length < capacity) word[length++] = static_cast<char>(c);
-    c = std::getc(in);
+    c = next_char(in);
   }
   push_back(c, in);
   return 1;
 }
 
 void skip_line(std::FILE* in) {
-  int c = std::getc(in);
-  while (c != '\n' && c != EOF) c = std::getc(in);
+  int c = next_char(in);
+  while (c != '\n' && c != EOF) c = next_char(in);
 }

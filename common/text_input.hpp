@@ -2,7 +2,8 @@
 // C conversions "%d", "%f", "%c" and "%s" as the programs use them. Each reading takes
 // what it needs and leaves the rest, one character of look-ahead pushed back.
 // Every scan returns what scanf would: the number of values stored (0 when the next
-// character cannot begin the value), or -1 when input ends before the first value.
+// character cannot begin the value), or -1 when input ends before the first value. A
+// read error ends the input: every reading after it meets its end.
 #pragma once
 
 #include <cstddef>

@@ -17,7 +17,7 @@ constexpr std::size_t examined_characters = 80;  // of each row's word
 std::int16_t scan_grid_size(std::FILE* file, std::int16_t& width, std::int16_t& height) {
   const std::int16_t first = scan_int(file, width);
   if (first != 1) return first;
-  const int c = std::getc(file);
+  const int c = std::ferror(file) != 0 ? EOF : std::getc(file);
   if (c != ',') {
     if (c != EOF) std::ungetc(c, file);
     return 1;

@@ -294,6 +294,24 @@ def input_files_that_cannot_be_opened(program, name, expected):
               f"status {status}, error {err!r}")
 
 
+def input_file_that_cannot_be_read(program, name, expected):
+    """The input file a name for /proc/self/mem, a regular file whose every read fails:
+    the reason on the error stream, and the console as for an empty file."""
+    consoles = {}
+    for kind in ("empty", "unreadable"):
+        run = Run(program, {name: ""})
+        if kind == "unreadable":
+            os.remove(run.path(name))
+            os.symlink("/proc/self/mem", run.path(name))
+        consoles[kind] = run.run(PROGRAMS[program].session, timeout=10)
+        run.remove()
+    row = f"{program}, {name} a read error"
+    status, out, err = consoles["unreadable"]
+    check(row, (status, err) == (expected, open_error_line(program, name, "Input/output error")),
+          f"status {status}, error {err!r}")
+    check(row, out == consoles["empty"][1], f"the console differs from an empty {name}'s")
+
+
 def stop_signals():
     rng = random.Random(int(os.environ.get("FAULT_SEED", time.time())))
     for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
@@ -361,16 +379,18 @@ def report_file_faults():
         os.symlink("/dev/full", run.path("backprop.out"))
         status, out, err = run.run(b"1\n")
         row = f"backprop, full disk {when}"
-        check(row, (status, err) == (1, b"") and out.endswith(FILE_ERROR_END),
+        reason = open_error_line("backprop", "backprop.out", "No space left on device")
+        check(row, (status, err) == (1, reason) and out.endswith(FILE_ERROR_END),
               f"status {status}, output ends {out[-80:]!r}")
-        check(row, b"TRAINING COMPLETE" not in out or alphabet, "training went on")
+        check(row, b"TRAINING COMPLETE" not in out or alphabet, f"training went on, error {err!r}")
         run.remove()
 
     # backprop.out may not grow beyond 100 KiB: a file error, not SIGXFSZ.
     run = Run("backprop")
     status, out, err = run.run(b"1\n", limit=100 * 1024)
-    check("backprop, file size limit", (status, err) == (1, b"") and out.endswith(FILE_ERROR_END),
-          f"status {status}, output ends {out[-80:]!r}")
+    check("backprop, file size limit",
+          (status, err) == (1, open_error_line("backprop", "backprop.out", "File too large")) and
+          out.endswith(FILE_ERROR_END), f"status {status}, output ends {out[-80:]!r}, error {err!r}")
     run.remove()
 
     # backprop.out a folder, or in a folder it cannot be made in: the reason on the error
@@ -456,6 +476,7 @@ try:
     for program, row in PROGRAMS.items():
         for name, status in row.reads.items():
             input_files_that_cannot_be_opened(program, name, status)
+            input_file_that_cannot_be_read(program, name, status)
     stop_signals()
     overflow_with_stderr_closed()
     long_interrupted_run()

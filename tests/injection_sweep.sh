@@ -3,7 +3,8 @@
 # write after it fail with ENOSPC, through a whole sample session. Swept over the writes
 # to standard output (a file) of every program of tests/programs.py, with its session
 # there, and to each record it writes (backprop.out): every run must end with status 1
-# and its error line, never with success and never by a signal.
+# and its error line (for a record, the console's and the reason on the error stream),
+# never with success and never by a signal.
 set -u
 bin=$1
 examples=$2
@@ -51,7 +52,8 @@ sweep() {
         fail "$where: error stream '$(cat errors.txt)'"
     else
       [[ $(cat console.txt) == *"$file_error_end" ]] || fail "$where: console ends '$(tail -c 80 console.txt)'"
-      [ -s errors.txt ] && fail "$where: error stream '$(cat errors.txt)'"
+      [ "$(cat errors.txt)" = "$program: $3: No space left on device" ] ||
+        fail "$where: error stream '$(cat errors.txt)'"
     fi
   done
   echo "$program: $count injected failures of the writes to $target"

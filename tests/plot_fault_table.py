@@ -4,8 +4,9 @@ output: a full file system, a file size limit, a read-only folder, a gnuplot tha
 half a picture and ends with status 0, standard output on /dev/full. Each row checks the
 status, the one line on the error stream, and that every file left under an output name
 is whole and of this record. Then pictures of an earlier record beside a record cut
-short, stop signals while gnuplot draws, and records from standard input, a pipe, a FIFO
-and a copy with CRLF line ends."""
+short, stop signals while gnuplot draws, a read error at every read of the record (with
+strace), and records from standard input, a pipe, a FIFO and a copy with CRLF line
+ends."""
 import os
 import resource
 import shutil
@@ -188,13 +189,15 @@ if any(left.get(name) != WHOLE[name] for name in WHOLE if name.endswith(".svg"))
     fail("earlier pictures", "the SVG pictures, another kind, were changed")
 
 # --- a stop signal while gnuplot draws the second picture: the first, whole under its
-# temporary name, is removed, gnuplot is ended, and the program ends by the signal
-SLOW = stand_in("slow", f'if [ -e "$0.drew" ]; then echo $$ >"$0.pid"; exec sleep 60; fi\n'
+# temporary name, is removed, gnuplot is ended with the child it started, and the
+# program ends by the signal
+SLOW = stand_in("slow", 'if [ -e "$0.drew" ]; then\n'
+                '  sleep 60 & echo $! >"$0.child"; echo $$ >"$0.pid"; exec sleep 60\nfi\n'
                 f'touch "$0.drew"\nexec {GNUPLOT}\n')
 slow_folder = SLOW.split(":")[0]
 for stop in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
     row = f"{stop.name} while drawing"
-    for mark in ("gnuplot.drew", "gnuplot.pid"):
+    for mark in ("gnuplot.drew", "gnuplot.pid", "gnuplot.child"):
         if os.path.exists(os.path.join(slow_folder, mark)):
             os.remove(os.path.join(slow_folder, mark))
     where = folder("signal-" + stop.name)
@@ -218,11 +221,64 @@ for stop in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
         fail(row, "the first picture was not waiting under a temporary name")
     if os.listdir(where):
         fail(row, f"left {os.listdir(where)}")
-    try:
-        os.kill(int(open(pid_file).read()), 0)
-        fail(row, "gnuplot is still running")
-    except (ProcessLookupError, FileNotFoundError, ValueError):
-        pass
+    # A killed process ends a moment after the kill: each is given up to 5 seconds.
+    for mark, what in (("gnuplot.pid", "gnuplot"), ("gnuplot.child", "gnuplot's child")):
+        try:
+            pid = open(os.path.join(slow_folder, mark)).read().strip()
+            deadline = time.monotonic() + 5
+            while open(f"/proc/{pid}/stat").read().rsplit(")", 1)[1].split()[0] != "Z":
+                if time.monotonic() > deadline:
+                    fail(row, f"{what} is still running")
+                    break
+                time.sleep(0.01)
+        except (FileNotFoundError, ProcessLookupError, ValueError):
+            pass
+
+# --- a read error at every read of the record, and other errors of read at the first, a
+# middle and the last: one line with the reason, status 1, the folder left as it was
+def read_errors():
+    if shutil.which("strace") is None:
+        fail("read errors", "strace is missing (Debian package strace)")
+        return
+    where = folder("read-errors")
+    for name in ("backprop-error.png", "backprop-weights.png", "backprop-responses.png"):
+        with open(os.path.join(where, name), "wb") as out:
+            out.write(WHOLE[name])
+    shutil.copy(RECORD, where)
+    record = os.path.realpath(os.path.join(where, "backprop.out"))
+    before = files_of(where)
+
+    # LeakSanitizer cannot run under strace; the sanitizer build still checks all else.
+    env = dict(os.environ, ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0")
+
+    def traced(*options):
+        run = subprocess.run(["strace", "-qq", "-o", os.path.join(scratch, "reads.txt"),
+                              "-P", record, "-e", "trace=read", *options, PLOT], cwd=where,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env,
+                             timeout=60)
+        return run.returncode, run.stderr.decode(errors="replace")
+
+    status, errors = traced()
+    reads = sum(1 for line in open(os.path.join(scratch, "reads.txt")) if line.startswith("read("))
+    if status != 0 or reads < 3:
+        fail("read errors", f"the plain run: status {status}, {reads} reads, {errors!r}")
+        return
+    cases = [(n, "EIO", "Input/output error") for n in range(1, reads + 1)]
+    cases += [(n, errno_name, reason) for n in (1, reads // 2, reads)
+              for errno_name, reason in (("EINTR", "Interrupted system call"),
+                                         ("EAGAIN", "Resource temporarily unavailable"),
+                                         ("ENOMEM", "Cannot allocate memory"))]
+    for n, errno_name, reason in cases:
+        status, errors = traced("-e", f"inject=read:error={errno_name}:when={n}")
+        row = f"{errno_name} at read {n} of {reads}"
+        if (status, errors) != (1, f"backprop-plot: cannot read backprop.out: {reason}\n"):
+            fail(row, f"status {status}, error stream {errors!r}")
+        if files_of(where) != before:
+            fail(row, f"the folder changed: {sorted(files_of(where))}")
+    print(f"read errors: {len(cases)} injected, {reads} reads of the sample record")
+
+
+read_errors()
 
 # --- records from standard input, a pipe, a FIFO and a CRLF copy draw as the file does
 TABLES = {name: data for name, data in WHOLE.items() if name.endswith(".tsv")}

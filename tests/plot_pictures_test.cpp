@@ -59,7 +59,7 @@ TEST(Pictures, OnlyAPictureThatEndsAsItsFormatMustIsWhole) {
       {false, output_kind::svg, ""},
   };
   for (const fault_case& c : cases)
-    EXPECT_EQ(c.whole, picture_fault(c.bytes, c.format) == nullptr) << c.bytes.size();
+    EXPECT_EQ(c.whole, check_picture("picture", c.bytes, c.format).ok()) << c.bytes.size();
 }
 
 TEST(Pictures, AnSvgPictureIsTitledWithItsOwnTitle) {

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -211,6 +213,33 @@ TEST(SkipLine, TakesTheLineEndToo) {
   memory_stream in("rest of line\nnext");
   skip_line(in.stream);
   EXPECT_EQ("next", in.rest());
+}
+
+// A stream of "12", then one failed read, then " 34 56": the C library would read on
+// after the error.
+ssize_t read_with_one_error(void* cookie, char* buffer, size_t size) {
+  int& reads = *static_cast<int*>(cookie);
+  const char* pieces[] = {"12", nullptr, " 34 56"};
+  if (reads >= 3) return 0;
+  const char* piece = pieces[reads++];
+  if (piece == nullptr) {
+    errno = EIO;
+    return -1;
+  }
+  return static_cast<ssize_t>(std::string_view(piece).copy(buffer, size));
+}
+
+TEST(ReadError, EndsTheInputForGood) {
+  int reads = 0;
+  std::FILE* in = fopencookie(&reads, "r", {read_with_one_error, nullptr, nullptr, nullptr});
+  ASSERT_NE(nullptr, in);
+  std::int16_t values[3] = {};
+  // The 12 before the error is read as it stands; the 34 after it is never read.
+  EXPECT_EQ(1, scan_ints(in, values, 3));
+  EXPECT_EQ(12, values[0]);
+  EXPECT_EQ(-1, scan_int(in, values[1]));
+  EXPECT_NE(0, std::ferror(in));
+  std::fclose(in);
 }
 
 }  // namespace
