@@ -7,6 +7,7 @@
 #include <span>
 
 #include "backprop_plot/messages.hpp"
+#include "backprop_record/messages.hpp"
 #include "common/options.hpp"
 
 namespace {
@@ -23,7 +24,7 @@ static_assert(std::size(output_options) == std::size(output_kinds));
 std::optional<int> read_options(int argc, char** argv, plot_state& state) {
   state.output = output_kind::png;
   state.gnuplot_seconds = 60;
-  state.record_name = plot_messages::default_record;
+  state.record_name = record_messages::default_record;
   bool output_chosen = false;
   const auto take_output = [&](std::size_t index) -> std::optional<int> {
     const output_kind output = output_kinds[index];

@@ -3,10 +3,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include "backprop_recall/messages.hpp"
 #include "backprop_recall/recall.hpp"
+#include "backprop_record/pattern_names.hpp"
+#include "backprop_record/record_file.hpp"
 
 namespace rm = recall_messages;
 
@@ -19,11 +20,6 @@ double percent(std::int64_t right, std::int64_t trials) {
   return 100.0 * static_cast<double>(right) / static_cast<double>(trials);
 }
 
-const char* shown_record_name(const recall_state& state) {
-  return std::strcmp(state.record_name, rm::standard_input_operand) == 0 ? rm::standard_input
-                                                                         : state.record_name;
-}
-
 // All letters' copies with flipped pixels flipped read right.
 std::int64_t all_right(const recall_state& state, int flipped) {
   std::int64_t right = 0;
@@ -32,14 +28,6 @@ std::int64_t all_right(const recall_state& state, int flipped) {
 }
 
 }  // namespace
-
-void letter_name(const recall_state& state, int p, char* name, std::size_t size) {
-  const int code = wanted_code(state.network.desired_output[p]);
-  if (code >= ' ' && code <= '~')
-    std::snprintf(name, size, rm::pattern_with_character, p, code);
-  else
-    std::snprintf(name, size, rm::pattern_alone, p);
-}
 
 void character_text(int code, char* text, std::size_t size) {
   if (code >= ' ' && code <= '~')
@@ -54,7 +42,7 @@ void write_header(const recall_state& state) {
   const backprop_record& record = state.record;
   // The end message's count: one past the last presentation.
   const std::int64_t iterations = record.passes.back().iteration + 1;
-  std::printf(rm::weights_of, shown_record_name(state),
+  std::printf(rm::weights_of, shown_name(state.record_name),
               record.learning_error ? rm::learning_error : rm::training_complete, iterations);
   std::printf(rm::letters_of, state.letters_name, state.network.pattern_count);
   if (state.largest_difference >= 0.0)
@@ -69,9 +57,7 @@ void write_letters(const recall_state& state) {
   const backprop_state& network = state.network;
   int right = 0;
   for (int p = 0; p < network.pattern_count; ++p) {
-    char name[32];
-    letter_name(state, p, name, sizeof name);
-    std::printf(rm::letter_heading, name);
+    std::printf(rm::letter_heading, pattern_name(p, network.desired_output[p]).c_str());
     const int code = code_of(state.response[p]);
     for (int line = 0; line < line_count; ++line) {
       std::fputs(rm::grid_indent, stdout);
@@ -89,7 +75,7 @@ void write_letters(const recall_state& state) {
         char reads_as[16];
         char wanted[16];
         character_text(code, reads_as, sizeof reads_as);
-        character_text(wanted_code(network.desired_output[p]), wanted, sizeof wanted);
+        character_text(spelled_code(network.desired_output[p]), wanted, sizeof wanted);
         std::printf(rm::verdict, reads_as, wanted, state.right[p] ? rm::right : rm::wrong);
       }
       std::fputs(rm::line_end, stdout);
@@ -105,10 +91,9 @@ void write_noise_runs(const recall_state& state) {
   if (!state.curve) {
     std::printf(rm::noise_heading, state.flipped, state.trials, state.seed);
     for (int p = 0; p < count; ++p) {
-      char name[32];
-      letter_name(state, p, name, sizeof name);
+      const std::string name = pattern_name(p, state.network.desired_output[p]);
       const std::int32_t right = state.copies_right[state.flipped][p];
-      std::printf(rm::noise_row, name, static_cast<std::int64_t>(right),
+      std::printf(rm::noise_row, name.c_str(), static_cast<std::int64_t>(right),
                   static_cast<std::int64_t>(state.trials), percent(right, state.trials));
     }
     const std::int64_t right = all_right(state, state.flipped);

@@ -7,10 +7,6 @@
 
 #include "backprop_recall/state.hpp"
 
-// "pattern 0 (A)", or "pattern 0" when the desired outputs of letter p spell no
-// printable character: as backprop-plot names the patterns. Into name, of size bytes.
-void letter_name(const recall_state& state, int p, char* name, std::size_t size);
-
 // The character of printable ASCII that code is ("A"), else "code 135"; for a code of -1
 // (desired outputs not all 0 or 1) "no character". Into text, of size bytes.
 void character_text(int code, char* text, std::size_t size);

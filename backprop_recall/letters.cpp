@@ -42,7 +42,7 @@ std::int16_t load_letters(recall_state& state) {
   const char* reason = nullptr;
   std::FILE* file = open_input_file(name, reason);
   if (file == nullptr) {
-    std::fprintf(stderr, rm::file_reason, rm::name, name, reason);
+    std::fprintf(stderr, rm::cannot_open_letters, rm::name, name, reason);
     return -1;
   }
   backprop_state& network = state.network;

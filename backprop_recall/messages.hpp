@@ -37,9 +37,7 @@ inline constexpr char help[] =
     "Exit status: 0 done; 1 a file is missing, unreadable, no record with final weights\n"
     "or no training set, or a table could not be written (no file is then changed); 2\n"
     "usage error.\n";
-inline constexpr char default_record[] = "backprop.out";
 inline constexpr char default_letters[] = "alphabet";
-inline constexpr char standard_input_operand[] = "-";
 inline constexpr char bad_noise[] = "%s: --noise takes a number of pixels from 0 to " shape_text(
     BACKPROP_INPUT_COUNT) ", not '%s'\n";
 inline constexpr char bad_trials[] = "%s: --trials takes a number from 1 to 100000, not '%s'\n";
@@ -50,18 +48,12 @@ inline constexpr char trials_without_noise[] =
 // A failure told by an operation's outcome: the program's name and why.
 inline constexpr char failure_line[] = "%s: %s\n";
 
-// The record
-inline constexpr char standard_input[] = "standard input";
-inline constexpr char file_reason[] = "%s: %s: %s\n";
-inline constexpr char not_regular[] = "neither a regular file nor a pipe";
-inline constexpr char empty_record[] =
-    "%s: %s: line 1: not a backprop record (the file is empty)\n";
-inline constexpr char not_a_record[] =
-    "%s: %s: line %" PRId64 ": not a backprop record (expected %s)\n";
+// The record, read and told as backprop-plot reads and tells it (record_messages)
 inline constexpr char no_final_weights[] =
     "%s: %s: the record ends at line %" PRId64 ", before the final weights (a run cut short)\n";
 
 // The letters
+inline constexpr char cannot_open_letters[] = "%s: %s: %s\n";
 inline constexpr char letters_empty[] = "%s: %s: not a training set (the file holds no number)\n";
 inline constexpr char letters_header[] =
     "%s: %s: not a training set (the first line should hold 3 integers; it holds %d)\n";
@@ -92,10 +84,8 @@ inline constexpr char rounded_only[] =
     "The record gives each weight with 3 decimals only, so the outputs can differ from\n"
     "backprop's own by some thousandths (these are not the record's own letters).\n";
 
-// The report: each letter
+// The report: each letter, named as the record's patterns are (record_messages)
 inline constexpr char letter_heading[] = "\n%s\n";
-inline constexpr char pattern_alone[] = "pattern %d";
-inline constexpr char pattern_with_character[] = "pattern %d (%c)";
 inline constexpr char grid_indent[] = "  ";
 inline constexpr char pixel_on = '#';
 inline constexpr char pixel_off = '.';

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "backprop_recall/messages.hpp"
+#include "backprop_record/messages.hpp"
 #include "common/options.hpp"
 
 namespace rm = recall_messages;
@@ -37,7 +38,7 @@ int usage_error(const char* format, const char* value) {
 }  // namespace
 
 std::optional<int> read_options(int argc, char** argv, recall_state& state) {
-  state.record_name = rm::default_record;
+  state.record_name = record_messages::default_record;
   state.letters_name = rm::default_letters;
   state.flipped = 10;
   state.trials = 100;

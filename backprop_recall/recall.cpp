@@ -8,12 +8,13 @@
 #include <utility>
 
 #include "backprop/network.hpp"
+#include "backprop_record/pattern_names.hpp"
 
 namespace {
 
 // Whether the network's latest outputs read as the desired outputs of letter p.
 bool read_right(const backprop_state& network, int p) {
-  return wanted_code(network.desired_output[p]) == code_of(network.actual_output);
+  return spelled_code(network.desired_output[p]) == code_of(network.actual_output);
 }
 
 // Whether the letters are those of the record's final showing: the same desired outputs,
@@ -32,15 +33,6 @@ bool record_own_letters(const recall_state& state) {
 int code_of(const double (&outputs)[output_count]) {
   int code = 0;
   for (const double output : outputs) code = 2 * code + (output >= 0.5 ? 1 : 0);
-  return code;
-}
-
-int wanted_code(const double (&desired)[output_count]) {
-  int code = 0;
-  for (const double bit : desired) {
-    if (bit != 0.0 && bit != 1.0) return -1;
-    code = 2 * code + (bit == 1.0 ? 1 : 0);
-  }
   return code;
 }
 

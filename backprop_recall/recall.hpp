@@ -10,9 +10,6 @@
 // neurode 0 the highest bit: 0..255.
 int code_of(const double (&outputs)[output_count]);
 
-// The code that desired outputs spell, or -1 when one is neither 0 nor 1.
-int wanted_code(const double (&desired)[output_count]);
-
 // Shows each letter as read: response, right, and largest_difference.
 void recall_letters(recall_state& state);
 

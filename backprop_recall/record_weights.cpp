@@ -1,12 +1,12 @@
-// The record's final weights. The record is read by backprop-plot's reader; only a
+// The record's final weights. The record is read as backprop-plot reads it; only a
 // record whose weight listings are whole gives a network to ask.
 #include "backprop_recall/record_weights.hpp"
 
 #include <cstdio>
 #include <cstring>
 
-#include "backprop_plot/record_file.hpp"
 #include "backprop_recall/messages.hpp"
+#include "backprop_record/record_file.hpp"
 
 namespace rm = recall_messages;
 
@@ -18,10 +18,8 @@ std::int16_t load_final_weights(recall_state& state) {
     return -1;
   }
   if (!record.weights_posted) {
-    const bool from_standard_input =
-        std::strcmp(state.record_name, rm::standard_input_operand) == 0;
-    std::fprintf(stderr, rm::no_final_weights, rm::name,
-                 from_standard_input ? rm::standard_input : state.record_name, record.line);
+    std::fprintf(stderr, rm::no_final_weights, rm::name, shown_name(state.record_name),
+                 record.line);
     return -1;
   }
   std::memcpy(state.network.mid_weights, record.mid_weights, sizeof record.mid_weights);

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "backprop/state.hpp"
-#include "backprop_plot/record.hpp"
+#include "backprop_record/record.hpp"
 #include "common/random_source.hpp"
 
 // The most copies of a letter a noise run makes: a curve of 11 steps of 10 letters stays

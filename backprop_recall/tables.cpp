@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "backprop_plot/output_file.hpp"
-#include "backprop_plot/text.hpp"
 #include "backprop_recall/display.hpp"
 #include "backprop_recall/messages.hpp"
 #include "backprop_recall/recall.hpp"
+#include "backprop_record/pattern_names.hpp"
+#include "common/text.hpp"
 
 namespace rm = recall_messages;
 
@@ -18,7 +19,7 @@ std::string letters_table(const recall_state& state) {
   for (int p = 0; p < state.network.pattern_count; ++p) {
     char wanted[16];
     char reads_as[16];
-    character_text(wanted_code(state.network.desired_output[p]), wanted, sizeof wanted);
+    character_text(spelled_code(state.network.desired_output[p]), wanted, sizeof wanted);
     character_text(code_of(state.response[p]), reads_as, sizeof reads_as);
     append_format(text, "%d\t%s", p, wanted);
     for (const double output : state.response[p]) append_format(text, "\t%.3f", output);

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "backprop_plot/outcome.hpp"
 #include "backprop_recall/state.hpp"
+#include "common/outcome.hpp"
 
 // backprop-recall.tsv: "pattern", "wanted", "output 0" ... "output 7", "reads as",
 // "right": a row a letter; the outputs with 3 decimals, right 1 or 0.

@@ -14,6 +14,7 @@
 #include "backprop_recall/display.hpp"
 #include "backprop_recall/letters.hpp"
 #include "backprop_recall/record_weights.hpp"
+#include "backprop_record/pattern_names.hpp"
 #include "tests/test_support.hpp"
 
 namespace {
@@ -121,7 +122,7 @@ TEST(Recall, Verdicts) {
     const loaded run_of_three(three_letters(c.desired));
     const recall_state& state = run_of_three.state;
     EXPECT_EQ(c.right, state.right[0]) << c.desired;
-    EXPECT_EQ(c.wanted, wanted_code(state.network.desired_output[0])) << c.desired;
+    EXPECT_EQ(c.wanted, spelled_code(state.network.desired_output[0])) << c.desired;
     EXPECT_EQ('A', code_of(state.response[0])) << c.desired;
     EXPECT_TRUE(state.right[1] && state.right[2]) << c.desired;
     // Only the record's own letters are held against its final showing.

@@ -1,5 +1,6 @@
-// Text assembled in memory. The tables, the scripts and the character pictures are built
-// whole as strings before anything is written, so a failure leaves nothing half-made.
+// Text assembled in memory, for backprop-plot and backprop-recall: their messages,
+// tables, scripts and character pictures are built whole as strings before anything is
+// written, so a failure leaves nothing half-made.
 #pragma once
 
 #include <cstdarg>

@@ -1,5 +1,5 @@
 // The formatting of text.
-#include "backprop_plot/text.hpp"
+#include "common/text.hpp"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 // The line matcher. A number is taken only in the form printf gives it: the padding
 // that makes it W wide, a minus sign where there is one, one leading digit "0" at most,
 // and exactly P decimals, so "0.5", "00.500" and " 1.5e3" are not numbers of a record.
-#include "backprop_plot/line_match.hpp"
+#include "backprop_record/line_match.hpp"
 
 #include <charconv>
 #include <cstddef>

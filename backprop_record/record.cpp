@@ -4,14 +4,14 @@
 // trace of every pattern. Blank lines are skipped; every other line must be in place.
 // A training set of no pattern gives one pass of no trace, with a total of 0. A line may
 // end in CR LF, as a copy saved on Windows does.
-#include "backprop_plot/record.hpp"
+#include "backprop_record/record.hpp"
 
 #include <cerrno>
 #include <string_view>
 
 #include "backprop/messages.hpp"
-#include "backprop_plot/line_match.hpp"
-#include "backprop_plot/messages.hpp"
+#include "backprop_record/line_match.hpp"
+#include "backprop_record/messages.hpp"
 
 namespace {
 
@@ -20,7 +20,7 @@ namespace {
 constexpr std::size_t line_capacity = 1024;
 
 namespace bm = backprop_messages;
-namespace pm = plot_messages;
+namespace rm = record_messages;
 
 class record_parser {
  public:
@@ -138,16 +138,16 @@ class record_parser {
   bool read_trace(std::int64_t iteration, record_end where, double* desired, double* actual) {
     line_match heading = current();
     heading.follow(bm::iteration);
-    if (!accept(heading, where, pm::expected_iteration)) return false;
-    if (heading.integer(0) != iteration) return reject(pm::expected_next_iteration);
+    if (!accept(heading, where, rm::expected_iteration)) return false;
+    if (heading.integer(0) != iteration) return reject(rm::expected_next_iteration);
     if (!advance(where)) return false;
     line_match desired_line = current();
     desired_line.follow(bm::desired_label).follow(bm::output_value, output_count);
-    if (!accept(desired_line, where, pm::expected_desired)) return false;
+    if (!accept(desired_line, where, rm::expected_desired)) return false;
     if (!advance(where)) return false;
     line_match actual_line = current();
     actual_line.follow(bm::actual_label).follow(bm::output_value, output_count);
-    if (!accept(actual_line, where, pm::expected_actual)) return false;
+    if (!accept(actual_line, where, rm::expected_actual)) return false;
     for (int k = 0; k < output_count; ++k) {
       if (desired != nullptr) desired[k] = desired_line.number(k);
       if (actual != nullptr) actual[k] = actual_line.number(k);
@@ -166,7 +166,7 @@ class record_parser {
       while (traces < limit) {
         line_match next = current();
         if (!is_iteration_line(next)) {
-          if (next.result() == match::cut) return accept(next, where, pm::expected_iteration);
+          if (next.result() == match::cut) return accept(next, where, rm::expected_iteration);
           break;
         }
         double* desired = pattern_count_known_ ? nullptr : record_.desired_output[traces];
@@ -177,7 +177,7 @@ class record_parser {
       }
       if (!pattern_count_known_) record_.pattern_count = static_cast<std::int16_t>(traces);
       pattern_count_known_ = true;
-      if (traces < record_.pattern_count) return reject(pm::expected_iteration);
+      if (traces < record_.pattern_count) return reject(rm::expected_iteration);
 
       // The report.
       pass_row row = {};
@@ -185,14 +185,14 @@ class record_parser {
       for (int p = 0; p < record_.pattern_count; ++p) {
         line_match error = current();
         error.follow(bm::pattern_error);
-        if (!accept(error, where, pm::expected_pattern_error)) return false;
-        if (error.integer(0) != p) return reject(pm::expected_pattern_error);
+        if (!accept(error, where, rm::expected_pattern_error)) return false;
+        if (error.integer(0) != p) return reject(rm::expected_pattern_error);
         row.pattern_error[p] = error.number(0);
         if (!advance(where)) return false;
       }
       line_match total = current();
       total.follow(bm::pass_total);
-      if (!accept(total, where, traces == 0 ? pm::expected_iteration : pm::expected_pass_total))
+      if (!accept(total, where, traces == 0 ? rm::expected_iteration : rm::expected_pass_total))
         return false;
       row.total = total.number(0);
       keep_pass(row);
@@ -201,7 +201,7 @@ class record_parser {
       if (!advance(record_end::after_pass)) return false;
       line_match next = current();
       if (is_iteration_line(next)) continue;
-      if (next.result() == match::cut) return accept(next, where, pm::expected_iteration);
+      if (next.result() == match::cut) return accept(next, where, rm::expected_iteration);
       return read_end_message();
     }
   }
@@ -214,9 +214,9 @@ class record_parser {
     error.follow(bm::learning_error);
     record_.learning_error = error.result() == match::yes;
     const line_match& end = record_.learning_error ? error : complete;
-    if (!accept(end, where, pm::expected_end)) return false;
+    if (!accept(end, where, rm::expected_end)) return false;
     end_iteration_ = end.integer(record_.learning_error ? 1 : 0);
-    return end_iteration_ == last_iteration_ + 1 || reject(pm::expected_end_count);
+    return end_iteration_ == last_iteration_ + 1 || reject(rm::expected_end_count);
   }
 
   // A heading line of a weight listing.
@@ -224,8 +224,8 @@ class record_parser {
     if (!advance(record_end::inside_weights)) return false;
     line_match heading = current();
     heading.follow(format);
-    if (!accept(heading, record_end::inside_weights, pm::expected_weights)) return false;
-    return neurode < 0 || heading.integer(0) == neurode || reject(pm::expected_weights);
+    if (!accept(heading, record_end::inside_weights, rm::expected_weights)) return false;
+    return neurode < 0 || heading.integer(0) == neurode || reject(rm::expected_weights);
   }
 
   // A line of count weights, into weights.
@@ -233,7 +233,7 @@ class record_parser {
     if (!advance(record_end::inside_weights)) return false;
     line_match line = current();
     line.follow(prefix).follow(bm::weight, count);
-    if (!accept(line, record_end::inside_weights, pm::expected_weights)) return false;
+    if (!accept(line, record_end::inside_weights, rm::expected_weights)) return false;
     for (int n = 0; n < count; ++n) weights[n] = line.number(n);
     return true;
   }
@@ -264,7 +264,7 @@ class record_parser {
       if (!advance(where) || !read_trace(end_iteration_, where, nullptr, record_.final_output[p]))
         return;
     record_.responses_posted = record_.pattern_count > 0;
-    if (advance(record_end::complete)) reject(pm::expected_end_of_file);
+    if (advance(record_end::complete)) reject(rm::expected_end_of_file);
   }
 
   std::FILE* file_;
