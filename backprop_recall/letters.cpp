@@ -1,6 +1,8 @@
-// The letters. A folder, a FIFO or a device of that name is not read.
+// The letters. A folder, a FIFO or a device of that name is not read; a read error is
+// told with its reason.
 #include "backprop_recall/letters.hpp"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -42,12 +44,20 @@ std::int16_t load_letters(recall_state& state) {
   const char* reason = nullptr;
   std::FILE* file = open_input_file(name, reason);
   if (file == nullptr) {
-    std::fprintf(stderr, rm::cannot_open_letters, rm::name, name, reason);
+    std::fprintf(stderr, rm::letters_reason, rm::name, name, reason);
     return -1;
   }
   backprop_state& network = state.network;
+  errno = 0;
   const training_set_reading reading = read_training_file(network, file);
+  // A read error ends the reading as the end of the file would: the reason is told
+  // instead of what the reading then lacked.
+  const int read_error = std::ferror(file) != 0 ? (errno != 0 ? errno : EIO) : 0;
   std::fclose(file);
+  if (read_error != 0) {
+    std::fprintf(stderr, rm::letters_reason, rm::name, name, std::strerror(read_error));
+    return -1;
+  }
   if (reading.fault != training_set_fault::none) {
     report_fault(name, reading);
     return -1;

@@ -52,8 +52,8 @@ inline constexpr char failure_line[] = "%s: %s\n";
 inline constexpr char no_final_weights[] =
     "%s: %s: the record ends at line %" PRId64 ", before the final weights (a run cut short)\n";
 
-// The letters
-inline constexpr char cannot_open_letters[] = "%s: %s: %s\n";
+// The letters; a file that cannot be opened or read is told with the reason.
+inline constexpr char letters_reason[] = "%s: %s: %s\n";
 inline constexpr char letters_empty[] = "%s: %s: not a training set (the file holds no number)\n";
 inline constexpr char letters_header[] =
     "%s: %s: not a training set (the first line should hold 3 integers; it holds %d)\n";

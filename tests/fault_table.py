@@ -419,8 +419,10 @@ def report_file_faults():
 
 
 def recall_faults():
-    """backprop-recall beside the record of the plain backprop session: each fault one
-    line on the error stream, status 1, never a wait, and no table left behind."""
+    """backprop-recall beside the record of the plain backprop session: standard output
+    full or closed, letters that are a FIFO, that fail to read or are unreadable, tables
+    under a file size limit or in a read-only folder. Each fault one line on the error
+    stream, status 1, never a wait, and no table left behind."""
     def trained(row):
         run = Run("backprop")
         status, _, _ = run.run(PROGRAMS["backprop"].session)
@@ -456,6 +458,10 @@ def recall_faults():
     recall_row(f"{program}, alphabet a FIFO",
                open_error_line(program, "alphabet", "not a regular file"),
                prepare=lambda run: (os.remove(run.path("alphabet")), os.mkfifo(run.path("alphabet"))))
+    recall_row(f"{program}, alphabet a read error",
+               open_error_line(program, "alphabet", "Input/output error"),
+               prepare=lambda run: (os.remove(run.path("alphabet")),
+                                    os.symlink("/proc/self/mem", run.path("alphabet"))))
     recall_row(f"{program} --curve --data, file size limit",
                open_error_line(program, "backprop-recall.tsv", "File too large"),
                args=("--curve", "--data"), limit=100)
