@@ -6,6 +6,7 @@
 #include <cinttypes>
 
 #include "backprop/shape.hpp"
+#include "backprop_recall/state.hpp"
 
 namespace recall_messages {
 
@@ -25,7 +26,8 @@ inline constexpr char help[] =
     "      --noise=K       instead, flip K of the " shape_text(
         BACKPROP_INPUT_COUNT) " pixels (0 to " shape_text(BACKPROP_INPUT_COUNT) ") of each letter at\n"
     "                      random, in many copies, and tell how many are read right\n"
-    "      --trials=N      the copies of each letter (1 to 100000; 100 by default)\n"
+    "      --trials=N      the copies of each letter (1 to " shape_text(
+        RECALL_MOST_TRIALS) "; 100 by default)\n"
     "      --seed=S        the seed of the random pixels (-32768 to 32767; 1 by\n"
     "                      default): the same seed gives the same copies\n"
     "      --curve         the share read right for K = 0, 1, ... up to --noise (10 by\n"
@@ -40,7 +42,8 @@ inline constexpr char help[] =
 inline constexpr char default_letters[] = "alphabet";
 inline constexpr char bad_noise[] = "%s: --noise takes a number of pixels from 0 to " shape_text(
     BACKPROP_INPUT_COUNT) ", not '%s'\n";
-inline constexpr char bad_trials[] = "%s: --trials takes a number from 1 to 100000, not '%s'\n";
+inline constexpr char bad_trials[] =
+    "%s: --trials takes a number from 1 to " shape_text(RECALL_MOST_TRIALS) ", not '%s'\n";
 inline constexpr char bad_seed[] = "%s: --seed takes a number from -32768 to 32767, not '%s'\n";
 inline constexpr char trials_without_noise[] =
     "%s: --trials and --seed are for the noisy copies of --noise or --curve\n";

@@ -9,9 +9,10 @@
 #include "backprop_record/record.hpp"
 #include "common/random_source.hpp"
 
-// The most copies of a letter a noise run makes: a curve of 11 steps of 10 letters stays
-// within seconds.
-inline constexpr std::int32_t most_trials = 100000;
+// The most copies of a letter a noise run makes: the longest curve, 36 steps of 10
+// letters, takes some 2 seconds here. Written once, as a macro, for the help text too.
+#define RECALL_MOST_TRIALS 10000
+inline constexpr std::int32_t most_trials = RECALL_MOST_TRIALS;
 
 struct recall_state {
   // The record's file name: "backprop.out", the command's operand, or "-" for standard
