@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "backprop_plot/record.hpp"
+#include "backprop_record/record.hpp"
 
 // The record's weights must be posted. 78 characters wide.
 std::string weight_diagrams(const backprop_record& record);

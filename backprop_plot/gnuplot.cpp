@@ -17,7 +17,7 @@
 
 #include "backprop_plot/messages.hpp"
 #include "backprop_plot/stop_signals.hpp"
-#include "backprop_plot/text.hpp"
+#include "common/text.hpp"
 
 namespace pm = plot_messages;
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "backprop_plot/outcome.hpp"
+#include "common/outcome.hpp"
 
 // Runs gnuplot on script, with what it prints into printed; done when gnuplot read the
 // whole script and ended with status 0 within seconds, else failed with "DRAWING: REASON"

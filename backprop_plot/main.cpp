@@ -6,9 +6,10 @@
 #include "backprop_plot/messages.hpp"
 #include "backprop_plot/options.hpp"
 #include "backprop_plot/outputs.hpp"
-#include "backprop_plot/record_file.hpp"
+#include "backprop_plot/record_end.hpp"
 #include "backprop_plot/state.hpp"
 #include "backprop_plot/stop_signals.hpp"
+#include "backprop_record/record_file.hpp"
 #include "common/console.hpp"
 #include "common/exit_status.hpp"
 
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
 
   // The whole record is read before any file is made: a file that is no record leaves
   // nothing behind.
-  const outcome loaded = load_record(state.record_name, state.record);
+  outcome loaded = load_record(state.record_name, state.record);
+  if (loaded.ok()) loaded = whole_pass_read(state);
   if (!loaded.ok()) {
     tell_failure(loaded);
     return exit_status::failure;

@@ -40,30 +40,9 @@ inline constexpr char help[] =
     "file is then changed); 2 usage error.\n";
 inline constexpr char one_output_only[] =
     "%s: only one of --svg, --terminal and --data can be given\n";
-inline constexpr char default_record[] = "backprop.out";
-inline constexpr char standard_input_operand[] = "-";
 
 // A failure: the program's name and why.
 inline constexpr char failure_line[] = "%s: %s\n";
-
-// The record. cannot_open, cannot_read, empty_record and not_a_record are a failure's
-// why; not_regular is a reason for cannot_open, the expected_ texts fill not_a_record.
-inline constexpr char standard_input[] = "standard input";
-inline constexpr char cannot_open[] = "cannot open %s: %s";
-inline constexpr char not_regular[] = "neither a regular file nor a pipe";
-inline constexpr char cannot_read[] = "cannot read %s: %s";
-inline constexpr char empty_record[] = "%s: line 1: not a backprop record (the file is empty)";
-inline constexpr char not_a_record[] = "%s: line %" PRId64 ": not a backprop record (expected %s)";
-inline constexpr char expected_iteration[] = "an iteration line";
-inline constexpr char expected_next_iteration[] = "the next iteration number";
-inline constexpr char expected_desired[] = "a desired output line";
-inline constexpr char expected_actual[] = "an actual output line";
-inline constexpr char expected_pattern_error[] = "the error line of the next pattern";
-inline constexpr char expected_pass_total[] = "the pass total line";
-inline constexpr char expected_end[] = "an iteration line or the end of training";
-inline constexpr char expected_end_count[] = "the iteration count after the last pass";
-inline constexpr char expected_weights[] = "the next line of the weight listings";
-inline constexpr char expected_end_of_file[] = "the end of the file";
 
 // A record cut short; "%s" after "; " is "drew" or "wrote". The line goes on with the
 // files removed, if any, and ends with its line end.
@@ -112,10 +91,6 @@ inline constexpr char gnuplot_unfinished[] =
 inline constexpr char png_cut_short[] = "gnuplot gave a PNG picture without its end (IEND)";
 inline constexpr char svg_cut_short[] = "gnuplot gave an SVG picture without its end (</svg>)";
 inline constexpr char terminal_picture[] = "the error curve";
-
-// The names of the patterns
-inline constexpr char pattern_alone[] = "pattern %d";
-inline constexpr char pattern_with_character[] = "pattern %d (%c)";
 
 // The error curve
 inline constexpr char one_pass[] = "1 pass";

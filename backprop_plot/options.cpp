@@ -7,6 +7,7 @@
 #include <span>
 
 #include "backprop_plot/messages.hpp"
+#include "backprop_record/messages.hpp"
 #include "common/options.hpp"
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 constexpr program_texts texts = {plot_messages::name, plot_messages::synopsis, plot_messages::help};
 
 // The output options, and the output each asks for, in the same order.
-constexpr const char* output_options[] = {"svg", "terminal", "data"};
+constexpr own_option output_options[] = {"svg", "terminal", "data"};
 constexpr output_kind output_kinds[] = {output_kind::svg, output_kind::terminal, output_kind::data};
 static_assert(std::size(output_options) == std::size(output_kinds));
 
@@ -23,7 +24,7 @@ static_assert(std::size(output_options) == std::size(output_kinds));
 std::optional<int> read_options(int argc, char** argv, plot_state& state) {
   state.output = output_kind::png;
   state.gnuplot_seconds = 60;
-  state.record_name = plot_messages::default_record;
+  state.record_name = record_messages::default_record;
   bool output_chosen = false;
   const auto take_output = [&](std::size_t index) -> std::optional<int> {
     const output_kind output = output_kinds[index];

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "backprop_plot/outcome.hpp"
+#include "common/outcome.hpp"
 
 // A file of this run, whole under its temporary name.
 struct staged_file {

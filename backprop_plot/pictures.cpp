@@ -9,9 +9,9 @@
 
 #include "backprop/shape.hpp"
 #include "backprop_plot/messages.hpp"
-#include "backprop_plot/pattern_names.hpp"
 #include "backprop_plot/tables.hpp"
-#include "backprop_plot/text.hpp"
+#include "backprop_record/pattern_names.hpp"
+#include "common/text.hpp"
 
 namespace pm = plot_messages;
 

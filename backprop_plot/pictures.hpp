@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "backprop_plot/outcome.hpp"
-#include "backprop_plot/record.hpp"
 #include "backprop_plot/state.hpp"
+#include "backprop_record/record.hpp"
+#include "common/outcome.hpp"
 
 enum class picture_kind { error, weights, responses };
 inline constexpr picture_kind picture_kinds[] = {picture_kind::error, picture_kind::weights,

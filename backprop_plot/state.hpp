@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "backprop_plot/record.hpp"
+#include "backprop_record/record.hpp"
 
 enum class output_kind {
   png,       // backprop-error.png, backprop-weights.png and backprop-responses.png

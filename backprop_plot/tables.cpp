@@ -5,8 +5,8 @@
 #include <cinttypes>
 #include <cmath>
 
-#include "backprop_plot/pattern_names.hpp"
-#include "backprop_plot/text.hpp"
+#include "backprop_record/pattern_names.hpp"
+#include "common/text.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "backprop_plot/record.hpp"
+#include "backprop_record/record.hpp"
 
 // "pass", "iteration", "total", "pattern 0" ... : one row a pass kept, the numbers as
 // the record gives them.

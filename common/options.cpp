@@ -46,22 +46,24 @@ void begin_reading_options(char** argv, const program_texts& texts) {
 }
 
 option_read read_option(int argc, char** argv, const program_texts& texts,
-                        std::span<const char* const> own_options) {
+                        std::span<const own_option> own_options) {
   // --help, --version, the own options and the null end getopt_long needs.
   std::array<option, 2 + most_own_options + 1> options = {};
   options[0] = {"help", no_argument, nullptr, help_value};
   options[1] = {"version", no_argument, nullptr, version_value};
   for (std::size_t n = 0; n < own_options.size() && n < most_own_options; ++n)
-    options[2 + n] = {own_options[n], no_argument, nullptr, first_own_value + static_cast<int>(n)};
+    options[2 + n] = {own_options[n].name,
+                      own_options[n].takes_value ? required_argument : no_argument, nullptr,
+                      first_own_value + static_cast<int>(n)};
 
   const int value = getopt_long(argc, argv, "", options.data(), nullptr);
   if (value == -1) return {};
-  if (value == help_value) return {answer_help(texts), std::nullopt};
-  if (value == version_value) return {answer_version(texts), std::nullopt};
+  if (value == help_value) return {answer_help(texts), std::nullopt, nullptr};
+  if (value == version_value) return {answer_version(texts), std::nullopt, nullptr};
   if (value >= first_own_value)
-    return {std::nullopt, static_cast<std::size_t>(value - first_own_value)};
+    return {std::nullopt, static_cast<std::size_t>(value - first_own_value), optarg};
   // '?': getopt_long has told what it did not take.
-  return {end_usage_error(texts), std::nullopt};
+  return {end_usage_error(texts), std::nullopt, nullptr};
 }
 
 std::optional<int> take_operands(int argc, char** argv, const program_texts& texts,

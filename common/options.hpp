@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <type_traits>
 
 // What a program says of itself.
 struct program_texts {
@@ -16,33 +17,45 @@ struct program_texts {
   const char* help;      // the whole --help text after its usage line
 };
 
+// An option of the program's own: its long name ("svg"), and whether it takes a value
+// ("--noise 2" or "--noise=2"; getopt_long tells a missing one).
+struct own_option {
+  // NOLINTNEXTLINE(google-explicit-constructor): a list of names is a list of options
+  constexpr own_option(const char* option_name, bool option_takes_value = false)
+      : name(option_name), takes_value(option_takes_value) {}
+  const char* name;
+  bool takes_value;
+};
+
 // The most options a program may have of its own, beside --help and --version.
-inline constexpr std::size_t most_own_options = 4;
+inline constexpr std::size_t most_own_options = 8;
 
 // One step of reading the options: the exit status once --help, --version or a usage
-// error has been answered; otherwise the index of an own option given, or neither once
-// the options have ended.
+// error has been answered; otherwise the index of an own option given, with its value
+// where it takes one, or neither once the options have ended.
 struct option_read {
   std::optional<int> status;
   std::optional<std::size_t> own;
+  const char* value;
 };
 
 // The parts of read_command_line, which a program calls instead.
 void begin_reading_options(char** argv, const program_texts& texts);
 option_read read_option(int argc, char** argv, const program_texts& texts,
-                        std::span<const char* const> own_options);
+                        std::span<const own_option> own_options);
 std::optional<int> take_operands(int argc, char** argv, const program_texts& texts,
                                  std::span<char*>& operands, std::size_t most_operands);
 
-// Reads the whole command line. own_options are the long names of the program's own
-// options ("svg"), none with an argument; take_own_option(index) is called for each one
-// given, in order, and returns nothing to go on, or the exit status once it has told its
+// Reads the whole command line. own_options are the program's own options;
+// take_own_option(index) is called for each one given, in order, or
+// take_own_option(index, value) where the program reads values, value null for an option
+// that takes none; it returns nothing to go on, or the exit status once it has told its
 // usage error. The result is the exit status when the command line has been answered;
 // otherwise nothing, and operands holds the operands (most_operands at most: one more is
 // "extra operand").
 template <typename TakeOwnOption>
 std::optional<int> read_command_line(int argc, char** argv, const program_texts& texts,
-                                     std::span<const char* const> own_options,
+                                     std::span<const own_option> own_options,
                                      TakeOwnOption take_own_option, std::span<char*>& operands,
                                      std::size_t most_operands) {
   operands = {};
@@ -52,7 +65,12 @@ std::optional<int> read_command_line(int argc, char** argv, const program_texts&
     const option_read read = read_option(argc, argv, texts, own_options);
     if (read.status) return read.status;
     if (!read.own) break;
-    if (const auto status = take_own_option(*read.own)) return status;
+    std::optional<int> status;
+    if constexpr (std::is_invocable_v<TakeOwnOption, std::size_t, const char*>)
+      status = take_own_option(*read.own, read.value);
+    else
+      status = take_own_option(*read.own);
+    if (status) return status;
   }
   return take_operands(argc, argv, texts, operands, most_operands);
 }

@@ -10,4 +10,12 @@ std::int16_t draw_random(random_source& source) {
   return static_cast<std::int16_t>((source.state >> 16) & 0x7FFFu);
 }
 
+std::int16_t draw_below(random_source& source, std::int16_t n) {
+  const int limit = 32768 - 32768 % n;
+  int draw = 0;
+  do draw = draw_random(source);
+  while (draw >= limit);
+  return static_cast<std::int16_t>(draw % n);
+}
+
 double draw_weight(random_source& source) { return (draw_random(source) / 32767.0 - 0.5) / 2.0; }

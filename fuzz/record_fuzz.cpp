@@ -3,7 +3,7 @@
 // has its weights and, for a training set of some patterns, its final responses.
 #include <cmath>
 
-#include "backprop_plot/record.hpp"
+#include "backprop_record/record.hpp"
 #include "fuzz/fuzz_support.hpp"
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Re-makes what the repository keeps of the sample run (seed 1 on examples/alphabet):
-# the pictures docs/backprop-{error,weights,responses}.png that the README shows, and the
+# the pictures docs/backprop-{error,weights,responses}.png that the README shows, the
 # checked files of tests/plot/ (the three tables and the terminal pictures at 80 by 24)
-# that plot_test.sh compares with. Review the change with git diff, and open the
+# that plot_test.sh compares with, and those of tests/recall/ (backprop-recall's reports
+# and tables) that recall_sample_test.sh compares with. Review the change with git diff, and open the
 # pictures, before committing it.
 #
 #   bash scripts/record_sample_run.sh   (the programs of build/bin/, or of $NEURODES_BIN)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=${NEURODES_BIN:-$root/build/bin}
-for program in backprop backprop-plot; do
+for program in backprop backprop-plot backprop-recall; do
   [ -x "$bin/$program" ] || { echo "$bin/$program is not built" >&2; exit 1; }
 done
 scratch=$(mktemp -d)
@@ -26,4 +27,12 @@ done
 COLUMNS=80 LINES=24 "$bin/backprop-plot" --terminal >"$root/tests/plot/sample-terminal.txt"
 "$bin/backprop-plot" >/dev/null
 cp backprop-error.png backprop-weights.png backprop-responses.png "$root/docs/"
-echo "recorded tests/plot/sample-* and docs/*.png from the sample run"
+# backprop-recall's cases, as recall_sample_test.sh runs them.
+while read -r name arguments; do
+  # shellcheck disable=SC2086 # the arguments are words
+  "$bin/backprop-recall" $arguments >"$root/tests/recall/$name"
+done <"$root/tests/recall/cases"
+"$bin/backprop-recall" --curve --data >/dev/null
+cp backprop-recall.tsv "$root/tests/recall/sample-recall.tsv"
+cp backprop-recall-noise.tsv "$root/tests/recall/sample-recall-noise.tsv"
+echo "recorded tests/plot/sample-*, tests/recall/sample-* and docs/*.png from the sample run"

@@ -3,7 +3,8 @@
 # CMakeLists.txt) and runs it in a fresh scratch folder that holds the sample input
 # files. The build is quiet: its output goes to build-run/build.log, shown only when the
 # build fails. Needs only cmake, make and g++.
-# With backprop, backprop-plot is built too, and the last line tells how to draw the run.
+# With backprop, backprop-plot and backprop-recall are built too, and the last lines tell
+# how to draw the run and how to ask the trained network.
 # With web, builds the web edition (preset web, in build-web/; Emscripten, and xterm.js
 # from npm) and serves its site, build-web/site/, on 127.0.0.1 only, port NEURODES_PORT
 # (8000 unless set), until Ctrl-C.
@@ -29,7 +30,7 @@ mkdir -p build-run
 log=$root/build-run/build.log
 bash scripts/setup.sh run >"$log"
 targets=("$program")
-[ "$program" = backprop ] && targets+=(backprop-plot)
+[ "$program" = backprop ] && targets+=(backprop-plot backprop-recall)
 if ! { cmake --preset run && cmake --build --preset run -j "$(nproc)" --target "${targets[@]}"; } >>"$log" 2>&1; then
   cat "$log" >&2
   echo "The build of $program failed; its log is $log" >&2
@@ -45,5 +46,6 @@ echo >&2
 echo "$program ended with status $status; its files are in $scratch" >&2
 if [ "$program" = backprop ]; then
   echo "Draw the run with: cd $scratch && $root/build-run/bin/backprop-plot" >&2
+  echo "Ask the trained network with: cd $scratch && $root/build-run/bin/backprop-recall" >&2
 fi
 exit $status

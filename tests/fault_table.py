@@ -2,7 +2,8 @@
 """Each program in a hostile environment, one fault a row: closed standard streams, a
 full or size-limited output, a pipe whose reader goes away, stop signals during
 backprop's training, input files missing, unreadable, folders or FIFOs and a backprop.out
-that cannot be made, the learning-error end.
+that cannot be made, the learning-error end; backprop-recall with its output failing,
+letters it cannot open and tables it cannot write.
 Each row checks the exit status (or the signal), the error line, and that backprop.out
 holds only whole records. The programs and their sessions are the rows of programs.py.
 The moments of the stop signals are drawn from FAULT_SEED, printed on every run."""
@@ -113,7 +114,7 @@ class Run:
         return os.path.join(self.scratch, name)
 
     def start(self, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-              close=(), limit=None, ignore=(), user=()):
+              close=(), limit=None, ignore=(), user=(), args=()):
         def prepare():
             for fd in close:
                 os.close(fd)
@@ -123,7 +124,7 @@ class Run:
                 signal.signal(number, signal.SIG_IGN)
         if user:
             os.chmod(self.scratch, os.stat(self.scratch).st_mode | 0o055)
-        process = subprocess.Popen([*user, os.path.join(bin_dir, self.program)], cwd=self.scratch,
+        process = subprocess.Popen([*user, os.path.join(bin_dir, self.program), *args], cwd=self.scratch,
                                    stdin=stdin, stdout=stdout, stderr=stderr, preexec_fn=prepare)
         started.append(process)
         return process
@@ -450,6 +451,63 @@ def report_file_faults():
     run.remove()
 
 
+def recall_faults():
+    """backprop-recall beside the record of the plain backprop session: standard output
+    full or closed, letters that are a FIFO, that fail to read or are unreadable, tables
+    under a file size limit or in a read-only folder. Each fault one line on the error
+    stream, status 1, never a wait, and no table left behind."""
+    def trained(row):
+        run = Run("backprop")
+        status, _, _ = run.run(PROGRAMS["backprop"].session)
+        check(row, status == 0, f"backprop ended with {status}")
+        run.program = "backprop-recall"
+        return run
+
+    def recall_row(row, expected_error, prepare=None, **options):
+        run = trained(row)
+        if prepare:
+            prepare(run)
+        process = run.start(stdin=subprocess.DEVNULL, **options)
+        try:
+            _, err = process.communicate(None, timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            failures.append(f"{row}: still running after 10 seconds")
+            run.remove()
+            return
+        check(row, (process.returncode, err) == (1, expected_error),
+              f"status {process.returncode}, error {err!r}")
+        tables = [name for name in os.listdir(run.scratch) if "backprop-recall" in name]
+        check(row, tables == [], f"left {tables}")
+        os.chmod(run.scratch, 0o700)
+        run.remove()
+
+    program = "backprop-recall"
+    with open("/dev/full", "wb") as full:
+        recall_row(f"{program}, stdout /dev/full", write_error(program, "No space left on device"),
+                   stdout=full)
+    recall_row(f"{program}, stdout closed", write_error(program, "Bad file descriptor"),
+               stdout=None, close=(1,))
+    recall_row(f"{program}, alphabet a FIFO",
+               open_error_line(program, "alphabet", "not a regular file"),
+               prepare=lambda run: (os.remove(run.path("alphabet")), os.mkfifo(run.path("alphabet"))))
+    recall_row(f"{program}, alphabet a read error",
+               open_error_line(program, "alphabet", "Input/output error"),
+               prepare=lambda run: (os.remove(run.path("alphabet")),
+                                    os.symlink("/proc/self/mem", run.path("alphabet"))))
+    recall_row(f"{program} --curve --data, file size limit",
+               open_error_line(program, "backprop-recall.tsv", "File too large"),
+               args=("--curve", "--data"), limit=100)
+    if OTHER_USER is not None:
+        recall_row(f"{program}, alphabet unreadable",
+                   open_error_line(program, "alphabet", "Permission denied"),
+                   prepare=lambda run: os.chmod(run.path("alphabet"), 0), user=OTHER_USER)
+        recall_row(f"{program} --data, read-only folder",
+                   open_error_line(program, "backprop-recall.tsv", "Permission denied"),
+                   prepare=lambda run: os.chmod(run.scratch, 0o555), args=("--data",),
+                   user=OTHER_USER)
+
+
 try:
     for program in PROGRAMS:
         closed_streams_and_full_output(program)
@@ -462,6 +520,7 @@ try:
     overflow_with_stderr_closed()
     long_interrupted_run()
     report_file_faults()
+    recall_faults()
 finally:
     for process in started:
         if process.poll() is None:

@@ -1,5 +1,6 @@
-// The command-line reader, over a program of two own options that share the prefix "t":
-// each row is read in the same process after the others, as getopt must start afresh.
+// The command-line reader, over a program of two own options that share the prefix "t"
+// and one that takes a value: each row is read in the same process after the others, as
+// getopt must start afresh.
 #include "common/options.hpp"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ struct command_case {
 };
 
 constexpr program_texts texts = {"prog", "[OPTION]... [A [B]]", ""};
-constexpr const char* own_options[] = {"terminal", "tables"};
+constexpr own_option own_options[] = {"terminal", "tables", {"width", true}};
 constexpr char try_help[] = "Try 'prog --help' for more information.\n";
 
 const command_case cases[] = {
@@ -31,6 +32,9 @@ const command_case cases[] = {
     {"status 2", "prog: unrecognized option '--tablesx'\n", {"--tablesx", "--t"}},
     {"status 2", "prog: option '--tables' doesn't allow an argument\n", {"x", "--tables=1"}},
     {"status 2", "prog: invalid option -- 't'\n", {"-t"}},
+    {"own 2=3 0 2=-4 operands x", "", {"--width", "3", "--te", "x", "--wid=-4"}},
+    {"own 2=--tables operands", "", {"--width", "--tables"}},
+    {"status 2", "prog: option '--width' requires an argument\n", {"--tables", "--width"}},
 };
 
 TEST(Options, CommandLinesReadOneAfterAnother) {
@@ -43,8 +47,9 @@ TEST(Options, CommandLinesReadOneAfterAnother) {
     argv.push_back(nullptr);
 
     std::string taken = "own";
-    const auto take = [&](std::size_t index) {
+    const auto take = [&](std::size_t index, const char* value) {
       taken.append(" ").append(std::to_string(index));
+      if (value != nullptr) taken.append("=").append(value);
       return std::optional<int>();
     };
     std::span<char*> operands;

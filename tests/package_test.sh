@@ -33,7 +33,7 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 bin=$root/usr/bin
-for program in $dialogue_programs backprop-plot; do
+for program in $dialogue_programs backprop-plot backprop-recall; do
   [ "$("$bin/$program" --version | head -n 1)" = "$program (neurodes) 1.0.0" ] ||
     fail "$program --version: $("$bin/$program" --version 2>&1 | head -n 1)"
   zcat "$root/usr/share/man/man1/$program.1.gz" | groff -man -ww -z 2>&1 | grep . &&
@@ -54,6 +54,9 @@ done
 # The record of backprop's session.
 [ "$("$bin/backprop-plot")" = "$(printf 'backprop-error.png\nbackprop-weights.png\nbackprop-responses.png')" ] ||
   fail "installed backprop-plot did not draw the run"
+# The network of that run reads the sample letters, all but C.
+"$bin/backprop-recall" >recall.txt && grep -qx '9 of 10 letters read right.' recall.txt ||
+  fail "installed backprop-recall: $(tail -n 2 recall.txt)"
 
 # Installed for real, the pages are found by what they are about. Only as root (CI's
 # machine is a throw-away one), and removed again.

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "backprop_plot/outputs.hpp"
-#include "backprop_plot/record_file.hpp"
 #include "backprop_plot/state.hpp"
+#include "backprop_record/record_file.hpp"
 #include "test_support.hpp"
 
 namespace {

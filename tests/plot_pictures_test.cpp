@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "backprop_plot/pattern_names.hpp"
 #include "backprop_plot/pictures.hpp"
+#include "backprop_record/pattern_names.hpp"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string>
 
-#include "backprop_plot/line_match.hpp"
-#include "backprop_plot/messages.hpp"
-#include "backprop_plot/record.hpp"
+#include "backprop_record/line_match.hpp"
+#include "backprop_record/messages.hpp"
+#include "backprop_record/record.hpp"
 
 namespace {
 
@@ -254,7 +254,7 @@ struct bad_case {
 };
 
 TEST(Record, AFileThatIsNoRecordIsToldWithItsLineAndWhatBelongsThere) {
-  namespace pm = plot_messages;
+  namespace pm = record_messages;
   const std::string& run = whole_run();
   const std::string first_pass = run.substr(0, run.find("\n Iteration # 4"));
   std::string eleven_traces;

@@ -43,4 +43,25 @@ TEST(RandomSource, FirstDrawsOfEachSeed) {
   }
 }
 
+// Worked from the draws above: a draw of the last 32768 % n values is drawn again (for
+// n = 20000, every draw from 20000 up).
+TEST(RandomSource, DrawsBelowN) {
+  struct {
+    std::int16_t values[4];
+    std::int16_t n;
+    std::int16_t seed;
+  } const cases[] = {
+      {{31, 25, 27, 5}, 35, 1},                     // 346, 130, 10982, 1090 modulo 35
+      {{9664, 11694, 17893, 16911}, 20000, 32767},  // 28834 drawn again
+      {{19674, 13739, 4027, 10529}, 20000, -1},     // 22826 drawn again
+      {{0, 0, 0, 0}, 1, 12},
+  };
+  for (const auto& c : cases) {
+    random_source source;
+    seed_random(source, c.seed);
+    for (int n = 0; n < 4; ++n)
+      EXPECT_EQ(c.values[n], draw_below(source, c.n)) << "n " << c.n << ", value " << n + 1;
+  }
+}
+
 }  // namespace

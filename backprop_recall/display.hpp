@@ -1,0 +1,23 @@
+// The report on standard output: what was read, then each letter as the network reads
+// it, or the noise runs.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "backprop_recall/state.hpp"
+
+// The character of printable ASCII that code is ("A"), else "code 135"; for a code of -1
+// (desired outputs not all 0 or 1) "no character". Into text, of size bytes.
+void character_text(int code, char* text, std::size_t size);
+
+// The record, the letters and what the weights' 3 decimals make of the answers.
+void write_header(const recall_state& state);
+
+// Each letter: its grid, the outputs, the bits, what they read as and the verdict; then
+// how many are read right.
+void write_letters(const recall_state& state);
+
+// The share of noisy copies read right: per letter and for all of them, or with --curve
+// for all of them at each number of pixels flipped.
+void write_noise_runs(const recall_state& state);

@@ -1,0 +1,58 @@
+// The tables.
+#include "backprop_recall/tables.hpp"
+
+#include <vector>
+
+#include "backprop_plot/output_file.hpp"
+#include "backprop_recall/display.hpp"
+#include "backprop_recall/messages.hpp"
+#include "backprop_recall/recall.hpp"
+#include "backprop_record/pattern_names.hpp"
+#include "common/text.hpp"
+
+namespace rm = recall_messages;
+
+std::string letters_table(const recall_state& state) {
+  std::string text = "pattern\twanted";
+  for (int k = 0; k < output_count; ++k) append_format(text, "\toutput %d", k);
+  text += "\treads as\tright\n";
+  for (int p = 0; p < state.network.pattern_count; ++p) {
+    char wanted[16];
+    char reads_as[16];
+    character_text(spelled_code(state.network.desired_output[p]), wanted, sizeof wanted);
+    character_text(code_of(state.response[p]), reads_as, sizeof reads_as);
+    append_format(text, "%d\t%s", p, wanted);
+    for (const double output : state.response[p]) append_format(text, "\t%.3f", output);
+    append_format(text, "\t%s\t%d\n", reads_as, state.right[p] ? 1 : 0);
+  }
+  return text;
+}
+
+std::string noise_table(const recall_state& state) {
+  std::string text = "pattern\tflipped\ttrials\tright\n";
+  const int count = state.network.pattern_count;
+  const int first = state.curve ? 0 : state.flipped;
+  for (int flipped = first; flipped <= state.flipped; ++flipped) {
+    std::int64_t right = 0;
+    for (int p = 0; p < count; ++p) {
+      append_format(text, "%d\t%d\t%d\t%d\n", p, flipped, state.trials,
+                    state.copies_right[flipped][p]);
+      right += state.copies_right[flipped][p];
+    }
+    append_format(text, "%s\t%d\t%lld\t%lld\n", rm::all_letters, flipped,
+                  static_cast<long long>(state.trials) * count, static_cast<long long>(right));
+  }
+  return text;
+}
+
+outcome write_tables(const recall_state& state) {
+  std::vector<staged_file> staged;
+  outcome made = stage_file(staged, rm::letters_table, letters_table(state));
+  if (made.ok() && (state.noise || state.curve))
+    made = stage_file(staged, rm::noise_table, noise_table(state));
+  if (!made.ok()) {
+    discard_files(staged);
+    return made;
+  }
+  return commit_files(staged);
+}

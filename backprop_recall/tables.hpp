@@ -1,0 +1,21 @@
+// The tables of --data, tab-separated with a header line, for scripts and for the web
+// page; the characters and names as the report gives them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "backprop_recall/state.hpp"
+#include "common/outcome.hpp"
+
+// backprop-recall.tsv: "pattern", "wanted", "output 0" ... "output 7", "reads as",
+// "right": a row a letter; the outputs with 3 decimals, right 1 or 0.
+std::string letters_table(const recall_state& state);
+
+// backprop-recall-noise.tsv: "pattern", "flipped", "trials", "right": for each number
+// of pixels flipped of the runs made, a row a letter and a row "all".
+std::string noise_table(const recall_state& state);
+
+// Writes the tables asked for, whole or not at all, and names them on standard output;
+// failed with the file and why, no file changed.
+outcome write_tables(const recall_state& state);

@@ -1,0 +1,293 @@
+// The record reader. A record is, after a blank first line: passes, each the trace of
+// every pattern (iteration line, desired and actual output) and then its report (each
+// pattern's error, the pass total); the end message; the weight listings; the final
+// trace of every pattern. Blank lines are skipped; every other line must be in place.
+// A training set of no pattern gives one pass of no trace, with a total of 0. A line may
+// end in CR LF, as a copy saved on Windows does.
+#include "backprop_record/record.hpp"
+
+#include <cerrno>
+#include <string_view>
+
+#include "backprop/messages.hpp"
+#include "backprop_record/line_match.hpp"
+#include "backprop_record/messages.hpp"
+
+namespace {
+
+// Far above the longest line backprop writes (about 80 bytes); a longer line is no
+// line of a record, and the reading keeps no more of it.
+constexpr std::size_t line_capacity = 1024;
+
+namespace bm = backprop_messages;
+namespace rm = record_messages;
+
+class record_parser {
+ public:
+  record_parser(std::FILE* file, backprop_record& record) : file_(file), record_(record) {}
+
+  void read() {
+    record_ = {};
+    record_.stride = 1;
+    read_parts();
+    // The last pass is kept even off the stride, so that the curve ends where the run did.
+    if (last_pass_.pass > 0 && record_.passes.back().pass != last_pass_.pass)
+      record_.passes.push_back(last_pass_);
+  }
+
+ private:
+  void read_parts() {
+    if (!advance(record_end::inside_pass)) {
+      if (line_number_ == 0 && record_.end != record_end::read_failed)
+        record_.end = record_end::empty;
+      return;
+    }
+    if (!read_passes()) return;
+    if (!read_weights()) return;
+    read_final_traces();
+  }
+
+  // Keeps the pass if it is on the stride, first thinning the table when it is full.
+  void keep_pass(pass_row& row) {
+    row.pass = ++record_.pass_count;
+    last_pass_ = row;
+    std::vector<pass_row>& kept = record_.passes;
+    if ((row.pass - 1) % record_.stride != 0) return;
+    if (kept.size() == kept_passes) {
+      // Every other pass kept goes: passes 1, 1 + 2 * stride, ... stay.
+      for (std::size_t n = 0; 2 * n < kept.size(); ++n) kept[n] = kept[2 * n];
+      kept.resize((kept.size() + 1) / 2);
+      record_.stride *= 2;
+      if ((row.pass - 1) % record_.stride != 0) return;
+    }
+    kept.push_back(row);
+  }
+
+  // The next line that is not blank becomes the current one. At the end of the file the
+  // reading stops, the record ending in the part where; at a read error it stops as
+  // read_failed, wherever the error fell.
+  bool advance(record_end where) {
+    do {
+      if (!read_line()) {
+        record_.end = record_.read_error != 0 ? record_end::read_failed : where;
+        record_.line = line_number_;
+        return false;
+      }
+    } while (length_ == 0);
+    return true;
+  }
+
+  // One line into text_, without its line end; false when the file has no more, or when
+  // reading it failed (read_error set): a line cut by an error is never taken for a
+  // line cut by the end of the file.
+  bool read_line() {
+    length_ = 0;
+    too_long_ = false;
+    int c = 0;
+    while ((c = std::getc(file_)) != EOF && c != '\n') {
+      if (length_ < line_capacity)
+        text_[length_++] = static_cast<char>(c);
+      else
+        too_long_ = true;
+    }
+    if (c == EOF && std::ferror(file_) != 0) {
+      record_.read_error = errno != 0 ? errno : EIO;
+      return false;
+    }
+    last_ = c == EOF;
+    if (last_ && length_ == 0 && !too_long_) return false;
+    if (length_ > 0 && text_[length_ - 1] == '\r') --length_;
+    ++line_number_;
+    return true;
+  }
+
+  // A match of the current line, to be followed by its formats.
+  [[nodiscard]] line_match current() const {
+    // A line cut off past the capacity is no record line, cut or not.
+    if (too_long_) return {std::string_view(), false};
+    return {std::string_view(text_, length_), last_};
+  }
+
+  // Whether the current line matched. When it did not, the reading stops: the record
+  // ends in the part where if the line was cut short, else it is not a record, for the
+  // line should have been what expected names.
+  bool accept(const line_match& line, record_end where, const char* expected) {
+    const match result = line.result();
+    if (result == match::yes) return true;
+    if (result == match::no) return reject(expected);
+    record_.end = where;
+    record_.line = line_number_;
+    return false;
+  }
+
+  // The reading stops: the current line is not a line of a record; expected names what
+  // should have been there.
+  bool reject(const char* expected) {
+    record_.end = record_end::not_a_record;
+    record_.expected = expected;
+    record_.line = line_number_;
+    return false;
+  }
+
+  static bool is_iteration_line(line_match& line) {
+    return line.follow(bm::iteration).result() == match::yes;
+  }
+
+  // One trace, from its iteration line, which must be numbered iteration; its desired
+  // and actual outputs into desired and actual, where they are not null.
+  bool read_trace(std::int64_t iteration, record_end where, double* desired, double* actual) {
+    line_match heading = current();
+    heading.follow(bm::iteration);
+    if (!accept(heading, where, rm::expected_iteration)) return false;
+    if (heading.integer(0) != iteration) return reject(rm::expected_next_iteration);
+    if (!advance(where)) return false;
+    line_match desired_line = current();
+    desired_line.follow(bm::desired_label).follow(bm::output_value, output_count);
+    if (!accept(desired_line, where, rm::expected_desired)) return false;
+    if (!advance(where)) return false;
+    line_match actual_line = current();
+    actual_line.follow(bm::actual_label).follow(bm::output_value, output_count);
+    if (!accept(actual_line, where, rm::expected_actual)) return false;
+    for (int k = 0; k < output_count; ++k) {
+      if (desired != nullptr) desired[k] = desired_line.number(k);
+      if (actual != nullptr) actual[k] = actual_line.number(k);
+    }
+    return true;
+  }
+
+  // Every pass, up to the line after the last: the end message.
+  bool read_passes() {
+    constexpr record_end where = record_end::inside_pass;
+    for (;;) {
+      // The traces: as many as there are patterns, which the first pass tells (at most 10,
+      // and none for an empty training set).
+      const int limit = pattern_count_known_ ? record_.pattern_count : max_patterns;
+      int traces = 0;
+      while (traces < limit) {
+        line_match next = current();
+        if (!is_iteration_line(next)) {
+          if (next.result() == match::cut) return accept(next, where, rm::expected_iteration);
+          break;
+        }
+        double* desired = pattern_count_known_ ? nullptr : record_.desired_output[traces];
+        if (!read_trace(last_iteration_ + 1, where, desired, nullptr)) return false;
+        ++last_iteration_;
+        ++traces;
+        if (!advance(where)) return false;
+      }
+      if (!pattern_count_known_) record_.pattern_count = static_cast<std::int16_t>(traces);
+      pattern_count_known_ = true;
+      if (traces < record_.pattern_count) return reject(rm::expected_iteration);
+
+      // The report.
+      pass_row row = {};
+      row.iteration = last_iteration_;
+      for (int p = 0; p < record_.pattern_count; ++p) {
+        line_match error = current();
+        error.follow(bm::pattern_error);
+        if (!accept(error, where, rm::expected_pattern_error)) return false;
+        if (error.integer(0) != p) return reject(rm::expected_pattern_error);
+        row.pattern_error[p] = error.number(0);
+        if (!advance(where)) return false;
+      }
+      line_match total = current();
+      total.follow(bm::pass_total);
+      if (!accept(total, where, traces == 0 ? rm::expected_iteration : rm::expected_pass_total))
+        return false;
+      row.total = total.number(0);
+      keep_pass(row);
+
+      // Another pass, or the end of training.
+      if (!advance(record_end::after_pass)) return false;
+      line_match next = current();
+      if (is_iteration_line(next)) continue;
+      if (next.result() == match::cut) return accept(next, where, rm::expected_iteration);
+      return read_end_message();
+    }
+  }
+
+  bool read_end_message() {
+    constexpr record_end where = record_end::inside_weights;
+    line_match complete = current();
+    complete.follow(bm::training_complete);
+    line_match error = current();
+    error.follow(bm::learning_error);
+    record_.learning_error = error.result() == match::yes;
+    const line_match& end = record_.learning_error ? error : complete;
+    if (!accept(end, where, rm::expected_end)) return false;
+    end_iteration_ = end.integer(record_.learning_error ? 1 : 0);
+    return end_iteration_ == last_iteration_ + 1 || reject(rm::expected_end_count);
+  }
+
+  // A heading line of a weight listing.
+  bool read_heading(const char* format, int neurode) {
+    if (!advance(record_end::inside_weights)) return false;
+    line_match heading = current();
+    heading.follow(format);
+    if (!accept(heading, record_end::inside_weights, rm::expected_weights)) return false;
+    return neurode < 0 || heading.integer(0) == neurode || reject(rm::expected_weights);
+  }
+
+  // A line of count weights, into weights.
+  bool read_weight_line(double* weights, int count, const char* prefix) {
+    if (!advance(record_end::inside_weights)) return false;
+    line_match line = current();
+    line.follow(prefix).follow(bm::weight, count);
+    if (!accept(line, record_end::inside_weights, rm::expected_weights)) return false;
+    for (int n = 0; n < count; ++n) weights[n] = line.number(n);
+    return true;
+  }
+
+  bool read_weights() {
+    if (!read_heading(bm::middle_heading, -1)) return false;
+    for (int i = 0; i < middle_count; ++i) {
+      if (!read_heading(bm::mid_neurode, i)) return false;
+      for (int line = 0; line < line_count; ++line)
+        if (!read_weight_line(
+                &record_.mid_weights[i][static_cast<std::ptrdiff_t>(line) * line_length],
+                line_length, bm::weight_line))
+          return false;
+    }
+    if (!read_heading(bm::output_heading, -1)) return false;
+    for (int k = 0; k < output_count; ++k) {
+      if (!read_heading(bm::out_neurode, k)) return false;
+      if (!read_weight_line(record_.out_weights[k], middle_count, "")) return false;
+    }
+    record_.weights_posted = true;
+    return true;
+  }
+
+  // The final showing of every pattern, all under the end message's iteration number.
+  void read_final_traces() {
+    constexpr record_end where = record_end::inside_final;
+    for (int p = 0; p < record_.pattern_count; ++p)
+      if (!advance(where) || !read_trace(end_iteration_, where, nullptr, record_.final_output[p]))
+        return;
+    record_.responses_posted = record_.pattern_count > 0;
+    if (advance(record_end::complete)) reject(rm::expected_end_of_file);
+  }
+
+  std::FILE* file_;
+  backprop_record& record_;
+  char text_[line_capacity] = {};
+  std::size_t length_ = 0;
+  bool too_long_ = false;
+  // The current line is the file's last and has no line end.
+  bool last_ = false;
+  std::int64_t line_number_ = 0;
+  // The latest whole pass, kept or not.
+  pass_row last_pass_ = {};
+  // The first pass has been read, so pattern_count holds.
+  bool pattern_count_known_ = false;
+  // The iteration number of the latest trace of the training, 0 before the first.
+  std::int64_t last_iteration_ = 0;
+  // The iteration count of the end message.
+  std::int64_t end_iteration_ = 0;
+};
+
+}  // namespace
+
+void read_record(std::FILE* file, backprop_record& record) {
+  record_parser parser(file, record);
+  parser.read();
+}
