@@ -47,7 +47,7 @@ export const messages = {
 };
 
 // One colour a pattern, told apart easily: none is the total's black or near the bounds' red.
-const pattern_colours = ['#1f77b4', '#ff7f0e', '#2ca02c', '#9467bd', '#8c564b', '#e377c2',
+export const pattern_colours = ['#1f77b4', '#ff7f0e', '#2ca02c', '#9467bd', '#8c564b', '#e377c2',
   '#7f7f7f', '#bcbd22', '#17becf', '#000080'];
 const bound_colour = '#e00000';
 const font = 'font-family="sans-serif"';
@@ -144,17 +144,17 @@ export function escape_xml(text) {
 const at = (value) => String(Math.round(value * 100) / 100);
 
 // A text at x, y (its baseline); anchor start, middle or end.
-function text(x, y, words, anchor = 'middle', size = 13, extra = '') {
+export function text(x, y, words, anchor = 'middle', size = 13, extra = '') {
   return `<text x="${at(x)}" y="${at(y)}" ${font} font-size="${size}" ` +
     `text-anchor="${anchor}"${extra}>${escape_xml(words)}</text>`;
 }
 
-function rotated_text(x, y, words) {
+export function rotated_text(x, y, words) {
   return `<text transform="translate(${at(x)},${at(y)}) rotate(-90)" ${font} font-size="13" ` +
     `text-anchor="middle">${escape_xml(words)}</text>`;
 }
 
-function svg_picture(width, height, title, body) {
+export function svg_picture(width, height, title, body) {
   // The viewBox scales it to its container, the picture's own shape kept.
   return '<?xml version="1.0" encoding="utf-8"?>\n' +
     `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${width} ${height}" ` +

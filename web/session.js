@@ -19,7 +19,7 @@ const program = Object.hasOwn(programs, name) ? programs[name] : undefined;
 // before the page loads: then the folder holds those files (name: the bytes' values) in
 // place of the samples.
 const page = { state: 'loading', reads: 0, status: null, ended_at: null, left: null,
-               pictures: false, tables: null, drawn: null, rendered: null };
+               pictures: false, tables: null, drawn: null, rendered: null, recall: null };
 window.neurodes = page;
 if (new URLSearchParams(location.search).has('record')) {
   page.drawn = [];
@@ -115,6 +115,7 @@ function set_up_input_file() {
 // The pictures of the record in directory, once made in their worker, unless the run is
 // no longer the current one (a new run started meanwhile).
 let plotter = null;  // the worker making the pictures, or null
+let recall = null;  // recall.js, once a run has a trained network to try
 function make_pictures(directory, record, still_current) {
   plotter = new Worker('plot_worker.js', { type: 'module' });
   const made = new Promise((resolve) => {
@@ -169,6 +170,8 @@ async function run(terminal) {
   element('after-run').hidden = true;
   element('pictures').hidden = true;
   element('figures').replaceChildren();
+  recall?.stop_recall();
+  page.recall = null;
   element('written').textContent = '';
   page.pictures = false;
   page.tables = null;
@@ -214,7 +217,17 @@ async function run(terminal) {
   element('run-again').focus();
   const record = left.find(([file]) => file === 'backprop.out');
   if (record !== undefined) await make_pictures(directory, record[1], still_current);
-  if (still_current()) page.pictures = true;
+  if (!still_current()) return;
+  page.pictures = true;
+  // The trained network to try, once the pictures have let go of the record.
+  const alphabet = files.find(([file]) => file === 'alphabet');
+  if (record !== undefined && alphabet !== undefined) {
+    page.recall = { letters: null, table: null, answered: 0, times: [], letters_table: null,
+                    noise: null };
+    // Loaded only now: the page's first modules are those that take the first keys.
+    recall ??= await import('./recall.js');
+    if (still_current()) recall.show_recall(directory, record[1], alphabet[1], page.tables, page.recall);
+  }
 }
 
 // xterm.js is the page's next script, run once this one has begun the program's loading.

@@ -673,6 +673,100 @@ const groups = {
     }
   },
 
+  // The trained network in the panel after the sample run: the tables of the run's
+  // letters and of its curve against native backprop-recall on the same record, and a
+  // letter changed from the keyboard alone (Space and Enter on the pixels, the arrows on
+  // the choice of letter) against native backprop-recall --letters on the same grid.
+  async recall(browser, url) {
+    const page = await open_page(browser, url, 'backprop', null);
+    await browser_run(page, ['1\n']);
+    await page.waitForFunction(() => window.neurodes.recall?.answered >= 1, null, { timeout: 60000 });
+    const native = native_run('backprop', { alphabet: sample_alphabet }, ['1\n']);
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-web-'));
+    fs.writeFileSync(path.join(folder, 'backprop.out'), native.left['backprop.out']);
+    fs.writeFileSync(path.join(folder, 'alphabet'), sample_alphabet);
+    const recall = (args) => {
+      execFileSync(path.join(native_bin, 'backprop-recall'), ['--data', ...args], { cwd: folder });
+      return fs.readFileSync(path.join(folder, 'backprop-recall.tsv'), 'utf8');
+    };
+    const letters = recall(['--curve']);
+    const noise = fs.readFileSync(path.join(folder, 'backprop-recall-noise.tsv'), 'utf8');
+    const shown = await page.evaluate(() => window.neurodes.recall);
+    check(shown.letters_table === letters, 'recall: backprop-recall.tsv differs from native');
+    check(shown.noise === noise, 'recall: backprop-recall-noise.tsv differs from native');
+    // The sample's letters, as integers: the header, the count, then 35 inputs and 8
+    // desired outputs a letter.
+    const numbers = sample_alphabet.toString().trim().split(/\s+/).map(Number);
+    const letter = (p) => numbers.slice(4 + 43 * p, 4 + 43 * (p + 1));
+    const native_answer = (inputs) => {
+      const lines = ['5 7 1', '1'];
+      for (let l = 0; l < 7; ++l) lines.push(inputs.slice(5 * l, 5 * l + 5).join(' '));
+      lines.push(inputs.slice(35).join(' '));
+      fs.writeFileSync(path.join(folder, 'letter'), `${lines.join('\n')}\n`);
+      return recall(['--letters=letter']);
+    };
+    const answered = async (after) => {
+      await page.waitForFunction((n) => window.neurodes.recall.answered > n, after);
+      return page.evaluate(() => window.neurodes.recall);
+    };
+    let a = letter(0);
+    check(shown.table === native_answer(a), `recall: A as given: ${shown.table}`);
+    const pressed = () => page.locator('#recall-grid .pixel').evaluateAll(
+      (buttons) => buttons.map((b) => b.getAttribute('aria-pressed') === 'true' ? 1 : 0));
+    check((await pressed()).join('') === a.slice(0, 35).join(''), 'recall: the grid is not A');
+    // From the choice of letter, Tab to the first pixel: Space toggles it, then Tab and
+    // Enter the next.
+    await page.focus('#recall-reset');
+    await page.keyboard.press('Tab');
+    check(await page.evaluate(() => document.activeElement.classList.contains('pixel')),
+          'recall: Tab after the letter\'s controls does not reach the grid');
+    for (const [n, key] of [[0, 'Space'], [1, 'Enter']]) {
+      if (n > 0) await page.keyboard.press('Tab');
+      const before = (await page.evaluate(() => window.neurodes.recall)).answered;
+      await page.keyboard.press(key);
+      a = [...a];
+      a[n] = 1 - a[n];
+      const now = await answered(before);
+      check(now.table === native_answer(a), `recall: A with pixel ${n} toggled by ${key}: ${now.table}`);
+      check((await pressed()).join('') === a.slice(0, 35).join(''), `recall: aria-pressed after ${key}`);
+    }
+    const verdict = await page.locator('#recall-verdict').textContent();
+    const row = (await page.evaluate(() => window.neurodes.recall.table)).split('\n')[1].split('\t');
+    check(verdict.startsWith(`Reads as ${row[10]}`), `recall: the verdict says ${verdict}`);
+    // The choice of B, from the keyboard: the grid and the answer are B's.
+    const before = (await page.evaluate(() => window.neurodes.recall)).answered;
+    await page.focus('#recall-letter');
+    await page.keyboard.press('ArrowDown');
+    const b = await answered(before);
+    check(b.table === native_answer(letter(1)), `recall: B chosen: ${b.table}`);
+    // A flip of K pixels changes K of them.
+    const grid = await pressed();
+    const flipped_before = b.answered;
+    await page.fill('#recall-count', '4');
+    await page.click('#recall-flip');
+    await answered(flipped_before);
+    const changed = (await pressed()).filter((v, n) => v !== grid[n]).length;
+    check(changed === 4, `recall: Flip 4 random pixels changed ${changed}`);
+    const { times } = await page.evaluate(() => window.neurodes.recall);
+    const sorted = [...times].sort((x, y) => x - y);
+    console.log(`recall: a change answered in ${sorted[Math.floor(sorted.length / 2)].toFixed(0)} ms ` +
+                `(median of ${times.map((t) => t.toFixed(0)).join(', ')})`);
+    check(sorted[Math.floor(sorted.length / 2)] < 100, 'recall: a change takes 100 ms or more');
+    check(await page.locator('#recall-curve a[download="backprop-recall-curve.svg"]').count() === 1,
+          'recall: the curve is not offered for download');
+    await axe_clean(page, 'backprop with the trained network to try');
+    for (const [width, height] of [[1280, 800], [390, 844]]) {
+      await page.setViewportSize({ width, height });
+      const scroll = await page.evaluate(() => document.documentElement.scrollWidth);
+      check(scroll <= width, `recall at ${width}: horizontal scroll (${scroll})`);
+      if (screenshots)
+        await page.locator('#recall').screenshot({
+          path: path.join(screenshots, `web-backprop-recall-${width}x${height}.png`) });
+    }
+    fs.rmSync(folder, { recursive: true });
+    await page.close();
+  },
+
   // The first prompt's time from the page's load, and the screenshots: each page at
   // 1280x800, 390x844 and 844x390, the terminal wholly inside the window, no horizontal
   // scroll. The time is the median of three loads: the machine is noisy.

@@ -1,0 +1,212 @@
+// "Try the trained network": after a backprop run that ended with final weights, a grid
+// of the letter's pixels to change, and at every change the network's answer, which
+// backprop-recall gives in its worker (recall_worker.js) from the run's record and a
+// one-letter letters file the page writes; and the run's recognition-vs-noise curve.
+// All text is set as text, never as markup.
+import { curve_picture } from './recall_curve.js';
+import { shape } from './plots.js';
+
+const element = (id) => document.getElementById(id);
+const pixels = shape.line_length * shape.line_count;
+
+let worker = null;  // the worker of the panel shown, or null
+
+// The panel hidden, its worker ended: a new run has started.
+export function stop_recall() {
+  if (worker !== null) worker.terminate();
+  worker = null;
+  element('recall').hidden = true;
+}
+
+// The desired outputs of each pattern, as integers, from backprop-plot's response
+// table (pattern, output, desired, final).
+function desired_outputs(responses) {
+  const desired = [];
+  for (const line of (responses ?? '').split('\n').slice(1)) {
+    const [p, k, value] = line.split('\t');
+    if (value === undefined) continue;
+    (desired[Number(p)] ??= [])[Number(k)] = Math.round(Number(value));
+  }
+  return desired;
+}
+
+// A letters file of one letter: the grid's pixels (1 on, 0 off) line by line, then the
+// desired outputs, in the layout of alphabet.
+function letters_file(on, desired) {
+  const lines = [`${shape.line_length}  ${shape.line_count}  1`, '1'];
+  for (let line = 0; line < shape.line_count; ++line) {
+    lines.push(on.slice(line * shape.line_length, (line + 1) * shape.line_length)
+      .map((pixel) => (pixel ? '1' : '0')).join('  '));
+  }
+  lines.push(desired.join('  '));
+  return `${lines.join('\n')}\n`;
+}
+
+// The bits of a character as the table names it ("A", or "code 7"), output 0 the highest.
+function bits_of(reads_as) {
+  const code = reads_as.length === 1 ? reads_as.charCodeAt(0) : Number(/\d+/.exec(reads_as)?.[0]);
+  return Array.from({ length: shape.output_count },
+                    (_, k) => (code >> (shape.output_count - 1 - k)) & 1);
+}
+
+function download_link(name, text, type) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([text], { type }));
+  link.download = name;
+  link.textContent = name;
+  return link;
+}
+
+// The panel for the record in directory, trained on alphabet (its bytes), with the
+// tables of the run's pictures; state is what a test reads (window.neurodes.recall).
+export function show_recall(directory, record, alphabet, tables, state) {
+  stop_recall();
+  worker = new Worker('recall_worker.js', { type: 'module' });
+  const this_worker = worker;
+  const names = (tables?.error ?? '').split('\n')[0].split('\t').slice(3);
+  const desired = desired_outputs(tables?.responses);
+  let grids = [];
+  let on = [];
+  let start_from = 0;
+  let asked = 0;  // the last question's id
+  let waiting = false;  // a question is with the worker
+  let again = false;  // the grid changed meanwhile
+  let changed_at = 0;
+
+  const buttons = [];
+  const grid_box = element('recall-grid');
+  grid_box.replaceChildren();
+  for (let n = 0; n < pixels; ++n) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'pixel';
+    button.setAttribute('aria-label', `line ${Math.floor(n / shape.line_length) + 1}, ` +
+      `column ${n % shape.line_length + 1}`);
+    button.addEventListener('click', () => {
+      on[n] = !on[n];
+      changed();
+    });
+    buttons.push(button);
+  }
+  grid_box.append(...buttons);
+
+  const ask = () => {
+    waiting = true;
+    again = false;
+    state.letters = letters_file(on, desired[start_from] ?? []);
+    this_worker.postMessage({ ask: { id: ++asked, letters: state.letters } });
+  };
+  // Each change shown at once in the grid, and asked as soon as the worker is free.
+  function changed() {
+    changed_at = performance.now();
+    buttons.forEach((button, n) => button.setAttribute('aria-pressed', String(on[n])));
+    if (waiting) again = true;
+    else ask();
+  }
+  const start_letter = (p) => {
+    start_from = p;
+    on = [...grids[p]].map((c) => c === '#');
+    changed();
+  };
+
+  const answer = ({ status, errors, table }) => {
+    const outputs = element('recall-outputs');
+    const verdict = element('recall-verdict');
+    if (status !== 0 || table === null) {
+      outputs.replaceChildren();
+      verdict.textContent = errors.join(' ');
+      return;
+    }
+    const header = table.split('\n')[0].split('\t');
+    const row = table.split('\n')[1].split('\t');
+    const field = (name) => row[header.indexOf(name)];
+    const values = Array.from({ length: shape.output_count }, (_, k) => field(`output ${k}`));
+    const bits = bits_of(field('reads as'));
+    outputs.replaceChildren(...values.map((value, k) => {
+      const box = document.createElement('div');
+      box.className = 'output';
+      const square = document.createElement('span');
+      square.className = 'square';
+      const level = Math.min(1, Math.max(0, Number(value)));
+      square.style.background = `rgb(${Array(3).fill(Math.round(255 * (1 - level))).join(',')})`;
+      const words = document.createElement('span');
+      words.textContent = `${k}: ${value}`;
+      box.append(square, words);
+      return box;
+    }));
+    element('recall-bits').textContent = `Bits read at 0.5: ${bits.join(' ')}`;
+    const wanted = field('wanted');
+    verdict.textContent = field('right') === '1'
+      ? `Reads as ${field('reads as')}: the letter started from (${wanted}).`
+      : `Reads as ${field('reads as')}, not the letter started from (${wanted}).`;
+  };
+
+  worker.onmessage = ({ data }) => {
+    if (worker !== this_worker) return;
+    if (data.started !== undefined) {
+      const started = data.started;
+      if (started.status !== 0 || started.grids.length === 0) return;
+      grids = started.grids;
+      state.letters_table = started.letters;
+      state.noise = started.noise;
+      const choice = element('recall-letter');
+      choice.replaceChildren(...grids.map((_, p) => Object.assign(
+        document.createElement('option'), { value: String(p), textContent: names[p] ?? `pattern ${p}` })));
+      choice.onchange = () => start_letter(Number(choice.value));
+      const curve = curve_picture(started.noise, names);
+      const figure = element('recall-curve');
+      figure.replaceChildren();
+      if (curve !== null) {
+        const image = document.createElement('img');
+        image.src = URL.createObjectURL(new Blob([curve.svg], { type: 'image/svg+xml' }));
+        image.alt = curve.description;
+        image.style.minWidth = `${curve.readable_width}px`;
+        const box = document.createElement('div');
+        box.className = 'picture';
+        box.tabIndex = 0;
+        box.setAttribute('role', 'group');
+        box.setAttribute('aria-label', 'backprop-recall-curve.svg');
+        box.append(image);
+        const caption = document.createElement('figcaption');
+        caption.append(download_link('backprop-recall-curve.svg', curve.svg, 'image/svg+xml'), ' ',
+                       download_link('backprop-recall-noise.tsv', started.noise, 'text/tab-separated-values'));
+        figure.append(box, caption);
+      }
+      element('recall').hidden = false;
+      start_letter(0);
+    } else if (data.answer !== undefined) {
+      waiting = false;
+      if (again) {
+        ask();
+        return;
+      }
+      answer(data.answer);
+      state.table = data.answer.table;
+      state.answered = asked;
+      state.times.push(performance.now() - changed_at);
+    }
+  };
+
+  const flip_count = element('recall-count');
+  const flip = element('recall-flip');
+  const flip_text = () => {
+    const k = Math.min(pixels, Math.max(1, Math.round(Number(flip_count.value)) || 1));
+    flip.textContent = `Flip ${k} random pixel${k === 1 ? '' : 's'}`;
+    return k;
+  };
+  flip_count.oninput = flip_text;
+  flip_text();
+  flip.onclick = () => {
+    const k = flip_text();
+    const order = [...Array(pixels).keys()];
+    // K distinct pixels: the first K of a shuffle.
+    for (let n = 0; n < k; ++n) {
+      const m = n + Math.floor(Math.random() * (pixels - n));
+      [order[n], order[m]] = [order[m], order[n]];
+      on[order[n]] = !on[order[n]];
+    }
+    changed();
+  };
+  element('recall-reset').onclick = () => start_letter(start_from);
+  worker.postMessage({ start: { directory, record, alphabet } });
+}

@@ -1,0 +1,86 @@
+// backprop-recall in a worker, for the page's "Try the trained network": the trained
+// network read from a run's record on the disk, asked about the run's letters, their
+// noisy copies and, at every change of the page's grid, one letter of the user's. A run
+// of the program is a fresh instance of its module (its state lives for one run), made
+// from the module compiled once, so that a question costs a few ms.
+//
+// From the page: { start: { directory, record, alphabet } } once (the run's folder, the
+// record's name there and the bytes of the letters it was trained on), then
+// { ask: { id, letters } } (the text of a letters file). To the page: { started } with
+// the status, what the program told on its error stream, the letters' grids from its
+// report (each a string of 35 '#' or '.', line by line) and the tables of --data and
+// --curve --data; { answer } with the id, the status, the error stream, the table and
+// the ms it took.
+import { disk_folder } from './disk_folder.js';
+
+const factory_loading = import('./backprop-recall.js').then((module) => module.default);
+const wasm_loading = WebAssembly.compileStreaming(fetch('backprop-recall.wasm'));
+const letters_table = 'backprop-recall.tsv';
+const noise_table = 'backprop-recall-noise.tsv';
+
+let record = null;  // the record, open on the disk: { file, size }
+
+// One run of backprop-recall with args, in a folder that holds the record as
+// backprop.out and files (name: bytes or text).
+async function run(args, files) {
+  const [factory, wasm] = await Promise.all([factory_loading, wasm_loading]);
+  const printed = [];
+  const errors = [];
+  const program = await factory({
+    thisProgram: 'backprop-recall',
+    print: (line) => printed.push(line),
+    printErr: (line) => errors.push(line),
+    instantiateWasm: (imports, receive) => {
+      WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm));
+      return {};
+    },
+  });
+  program.diskFolder('/session', false).add('backprop.out', record.file, record.size);
+  program.FS.chdir('/session');
+  for (const [name, bytes] of Object.entries(files)) program.FS.writeFile(name, bytes);
+  const status = await program.runProgram(args);
+  const read = (name) => (program.FS.analyzePath(name).exists
+    ? program.FS.readFile(name, { encoding: 'utf8' }) : null);
+  return { status, printed, errors, letters: read(letters_table), noise: read(noise_table) };
+}
+
+// The grids of the report, in order: each letter's lines of '#' and '.' after its
+// two-blank indent, the outputs beside the first lines.
+function grids_of(report) {
+  const grids = [];
+  let previous = -2;
+  report.forEach((line, n) => {
+    const row = /^ {2}([#.]+)(?: {3}|$)/.exec(line);
+    if (row === null) return;
+    if (n !== previous + 1) grids.push('');
+    grids[grids.length - 1] += row[1];
+    previous = n;
+  });
+  return grids;
+}
+
+async function start({ directory, record: name, alphabet }) {
+  const disk = disk_folder(directory);
+  const file = await disk.open(name);
+  record = { file, size: file.handle.getSize() };
+  const report = await run([], { alphabet });
+  if (report.status !== 0) return { status: report.status, errors: report.errors };
+  const tables = await run(['--data', '--curve'], { alphabet });
+  return { status: tables.status, errors: tables.errors, grids: grids_of(report.printed),
+           letters: tables.letters, noise: tables.noise };
+}
+
+let queue = Promise.resolve();
+onmessage = ({ data }) => {
+  queue = queue.then(async () => {
+    if (data.start !== undefined) {
+      postMessage({ started: await start(data.start) });
+    } else if (data.ask !== undefined) {
+      const began = performance.now();
+      const { status, errors, letters } = await run(['--data', '--letters=letter'],
+                                                    { letter: data.ask.letters });
+      postMessage({ answer: { id: data.ask.id, status, errors, table: letters,
+                              ms: performance.now() - began } });
+    }
+  }).catch((error) => postMessage({ failed: String(error) }));
+};
