@@ -19,7 +19,8 @@ const program = Object.hasOwn(programs, name) ? programs[name] : undefined;
 // before the page loads: then the folder holds those files (name: the bytes' values) in
 // place of the samples.
 const page = { state: 'loading', reads: 0, status: null, ended_at: null, left: null,
-               pictures: false, tables: null, drawn: null, rendered: null, recall: null };
+               pictures: false, tables: null, drawn: null, rendered: null, recall: null,
+               link: null };
 window.neurodes = page;
 if (new URLSearchParams(location.search).has('record')) {
   page.drawn = [];
@@ -28,9 +29,29 @@ if (new URLSearchParams(location.search).has('record')) {
 
 const element = (id) => document.getElementById(id);
 
+// The keys typed at each prompt of the run going on, from its first (keys typed while it
+// runs count for the prompt that follows), and those a link gives, sent at the same
+// prompts of the page's first run.
+let typed = [];
+let run_reads = 0;  // page.reads when the run began
+let replay = null;  // { keys, send } of a link, until its first run has them
+function note_keys(keys) {
+  if (page.state === 'ended' || page.state === 'loading') return;
+  const prompt = page.reads - run_reads - (page.state === 'reading' ? 1 : 0);
+  while (typed.length <= prompt) typed.push('');
+  typed[prompt] += keys;
+}
+
 function set_state(state) {
   page.state = state;
   if (state === 'reading') ++page.reads;
+  if (state === 'reading' && replay !== null) {
+    const keys = replay.keys[page.reads - run_reads - 1];
+    if (keys !== undefined) {
+      note_keys(keys);
+      replay.send(keys);
+    }
+  }
   document.body.dataset.state = state;
   if (state === 'reading') element('status').textContent = `${name} waits for your answer.`;
   if (state === 'running') element('status').textContent = `${name} is running.`;
@@ -76,6 +97,13 @@ function text_of(bytes) {
 }
 
 let current = null;  // the session of the run going on, or null
+let shown_file = null;  // shows the input file's bytes in its box, once set up
+let run_files = [];  // the files given to the run going on or last, [name, bytes]
+// A file changed in the box during the run: the run's folder holds it from now on.
+function run_file_changed(file, bytes) {
+  current.write_file(file, bytes);
+  run_files = run_files.map(([name, old]) => [name, name === file ? bytes : old]);
+}
 
 function set_up_input_file() {
   if (program.reads.length === 0) return;
@@ -97,13 +125,14 @@ function set_up_input_file() {
     else
       note.textContent = `The program reads ${chosen} (${size_text(bytes.length)}) byte for ` +
         `byte as you chose it, until you change it here.`;
-    if (current !== null) current.write_file(file, bytes);
+    if (current !== null) run_file_changed(file, bytes);
   };
   show(samples[file], null);
+  shown_file = show;
   text.addEventListener('input', () => {
     given[file] = new TextEncoder().encode(text.value);
     note.textContent = '';
-    if (current !== null) current.write_file(file, given[file]);
+    if (current !== null) run_file_changed(file, given[file]);
   });
   element('file-chooser').addEventListener('change', async (event) => {
     const [chosen] = event.target.files;
@@ -159,6 +188,58 @@ function show_pictures({ tables, printed, pictures }) {
   element('pictures').hidden = false;
 }
 
+// The link of the run going on or last: its input file's text where it is not the
+// sample's, and the keys typed so far. A link the page was opened with gives the first
+// run its file and its keys, or says why it cannot.
+// (Imported once the page runs: the page's first modules are those that take the first
+// keys.)
+const link_loading = import('./run_link.js');
+async function set_up_link(terminal) {
+  const { linked_run, most_link_bytes, run_link } = await link_loading;
+  const note = element('link-note');
+  const linked = linked_run(program.reads);
+  if (linked?.fault !== undefined) {
+    note.textContent = `This link to a run cannot be used (${linked.fault}): a plain run starts.`;
+  } else if (linked !== null) {
+    if (linked.file !== null) {
+      const bytes = new TextEncoder().encode(linked.file.text);
+      given[linked.file.name] = bytes;
+      shown_file(bytes, null);
+      element('file-note').textContent = `The program reads the file the link gave ` +
+        `(${size_text(bytes.length)}), until you change it here.`;
+    }
+    replay = { keys: linked.keys, send: terminal.send };
+    note.textContent = 'This run replays the keys of the link it was opened with.';
+  }
+  const box = element('run-link-url');
+  element('run-link').addEventListener('click', () => {
+    let file = null;
+    const [input] = program.reads;
+    const bytes = run_files.find(([file_name]) => file_name === input)?.[1];
+    if (bytes !== undefined && bytes.join() !== samples[input].join()) {
+      const words = text_of(bytes);
+      if (words === null) {
+        note.textContent = `No link: the run's ${input} is not text, and a link carries text only.`;
+        return;
+      }
+      file = { name: input, text: words };
+    }
+    const url = run_link(name, file, typed);
+    if (url === null) {
+      note.textContent = `No link: this run's file and keys take more than ${most_link_bytes} ` +
+        'characters.';
+      return;
+    }
+    page.link = url;
+    box.value = url;
+    element('run-link-box').hidden = false;
+    note.textContent = 'The link replays this run, as far as it has gone: its file and ' +
+      'the keys typed at each prompt.';
+    box.select();
+    navigator.clipboard?.writeText(url).catch(() => {});
+  });
+}
+
 let folders = null;  // the page's folders on the disk
 let runs = 0;  // the runs started
 
@@ -181,6 +262,10 @@ async function run(terminal) {
   const files = window.neurodes_folder === undefined
     ? program.reads.map((file) => [file, given[file]])
     : Object.entries(window.neurodes_folder).map(([file, bytes]) => [file, new Uint8Array(bytes)]);
+  run_files = files;
+  typed = [];
+  run_reads = page.reads;
+  if (this_run > 1) replay = null;
   element('stop').hidden = false;
   const session = terminal.start(directory, files, set_state, (written) => {
     element('written').textContent = `Written so far, kept on this computer's disk by the ` +
@@ -247,6 +332,7 @@ async function main() {
                                  : (chunk) => page.drawn.push([performance.now(), chunk]));
   if (page.rendered !== null) terminal.xterm.onRender(() => page.rendered.push(performance.now()));
   element('stop').addEventListener('click', () => {
+    note_keys('\x03');
     terminal.send('\x03');
     terminal.focus();
   });
@@ -265,6 +351,8 @@ async function main() {
   }
   await load_samples();
   set_up_input_file();
+  terminal.xterm.onData(note_keys);
+  await set_up_link(terminal);
   element('run-again').addEventListener('click', () => run(terminal));
   await run(terminal);
 }

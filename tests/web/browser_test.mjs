@@ -155,6 +155,12 @@ async function browser_run(page, keys, at_wait = async () => {}) {
     sent.push(await page.evaluate(() => window.neurodes_keys.at(-1)));
     [state, reads] = await next_wait(page, reads);
   }
+  const { bytes, end, status, left } = await outcome(page);
+  return { bytes, status, left, after_key: sent.map((t) => (end - t) / 1000) };
+}
+
+// The bytes drawn, the exit status and the files left by the run that ends.
+async function outcome(page) {
   const { bytes, end } = await drawn_bytes(page);
   const { status, left } = await page.evaluate(async () => {
     const left = {};
@@ -164,8 +170,8 @@ async function browser_run(page, keys, at_wait = async () => {}) {
     }
     return { status: window.neurodes.status, left };
   });
-  return { bytes, status, left: Object.fromEntries(Object.entries(left).map(
-    ([file, b]) => [file, Buffer.from(b, 'base64')])), after_key: sent.map((t) => (end - t) / 1000) };
+  return { bytes, end, status, left: Object.fromEntries(Object.entries(left).map(
+    ([file, b]) => [file, Buffer.from(b, 'base64')])) };
 }
 
 function first_difference(a, b) {
@@ -764,6 +770,66 @@ const groups = {
           path: path.join(screenshots, `web-backprop-recall-${width}x${height}.png`) });
     }
     fs.rmSync(folder, { recursive: true });
+    await page.close();
+  },
+
+  // A run's link: opened, it replays the run byte for byte (the input file of the link
+  // and the keys at the same prompts); a link that is no run's says so and starts a
+  // plain run, and nothing in one runs as code.
+  async run_link(browser, url) {
+    const three_letters = fs.readFileSync(
+      path.join(root, 'tests/transcripts/backprop/full_run_seed_1/files/alphabet'), 'utf8');
+    const outstar = transcript_case('outstar', 'default_constants_session');
+    for (const [what, program, file, keys] of [
+      ['backprop with its own alphabet', 'backprop', three_letters, ['1\n']],
+      ['outstar at its prompts', 'outstar', null, outstar.keys],
+    ]) {
+      const page = await open_page(browser, url, program, null);
+      await next_wait(page, 0);
+      if (file !== null) {
+        await page.fill('#file-text', file);
+        await page.focus('#terminal textarea');
+      }
+      const first = await browser_run(page, keys);
+      await page.click('#run-link');
+      const link = await page.evaluate(() => window.neurodes.link);
+      check(link !== null && await page.inputValue('#run-link-url') === link,
+            `${what}: no link shown`);
+      await page.close();
+      const again = await browser.newPage({ viewport: { width: 1280, height: 800 } });
+      again.on('pageerror', (error) => check(false, `${what}, replayed: ${error.message}`));
+      await again.goto(`${link}&record`);
+      await again.waitForFunction(() => window.neurodes.state === 'ended', null, { timeout: 60000 });
+      compare(`${what}, replayed from its link`, await outcome(again), first);
+      await again.close();
+    }
+    const encoded = (run) => Buffer.from(JSON.stringify(run)).toString('base64url');
+    for (const [what, run] of [
+      ['not base64url', '%%%'],
+      ['cut short', encoded({ keys: ['1\n'] }).slice(0, -3)],
+      ['no keys', encoded({ keys: 5 })],
+      ['a file the program does not read', encoded({ keys: [], file: { name: '../pattern', text: '' } })],
+      ['too long', 'A'.repeat(9000)],
+    ]) {
+      const page = await browser.newPage();
+      await page.goto(`${url}/terminal.html?program=backprop&run=${run}`);
+      await page.waitForFunction(() => window.neurodes.state === 'reading', null, { timeout: 20000 });
+      await page.waitForTimeout(300);
+      const note = await page.locator('#link-note').textContent();
+      const state = await page.evaluate(() => [window.neurodes.state, window.neurodes.reads].join());
+      check(/^This link to a run cannot be used \(.+\): a plain run starts\.$/.test(note) &&
+            state === 'reading,1', `a link ${what}: ${note} (${state})`);
+      await page.close();
+    }
+    // Markup in the link's file is text in the box, and the program reads it as bytes.
+    const markup = '<img src=x onerror="window.ran = true">';
+    const page = await browser.newPage();
+    await page.goto(`${url}/terminal.html?program=backprop&run=` +
+                    encoded({ keys: ['1\r'], file: { name: 'alphabet', text: markup } }));
+    await page.waitForFunction(() => window.neurodes.state === 'ended', null, { timeout: 20000 });
+    check(await page.inputValue('#file-text') === markup &&
+          await page.evaluate(() => window.ran === undefined && document.querySelector('img') === null),
+          'a link\'s markup ran or was not shown as text');
     await page.close();
   },
 
