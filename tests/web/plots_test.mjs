@@ -114,11 +114,6 @@ test('the sample run: its titles, scales, names and numbers', () => {
   }
 });
 
-// The sample's tables with its error table cut after pass `passes`.
-function cut_after(passes) {
-  return sample.error.split('\n').slice(0, passes + 1).join('\n') + '\n';
-}
-
 test('records cut short, or not tables at all, draw what there is', () => {
   const cut = 'tests/transcripts/backprop-plot/data_cut_short/expect/';
   const cut_record = read(`${cut}backprop-error.tsv`);
