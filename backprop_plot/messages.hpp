@@ -31,9 +31,10 @@ inline constexpr char help[] =
     "      --svg       write backprop-error.svg, backprop-weights.svg and\n"
     "                  backprop-responses.svg instead\n"
     "      --terminal  draw all three in the terminal instead of into files\n"
-    "      --data      write the tables backprop-error.tsv, backprop-weights.tsv and\n"
-    "                  backprop-responses.tsv (tab-separated, with a header line)\n"
-    "                  instead; needs no gnuplot\n"
+    "      --data      write the tables backprop-error.tsv, backprop-weights.tsv,\n"
+    "                  backprop-responses.tsv and backprop-texts.tsv (the pictures'\n"
+    "                  texts; tab-separated, with a header line) instead; needs no\n"
+    "                  gnuplot\n"
     "\n"
     "Exit status: 0 drawn, even from a record cut short after a whole pass; 1 the file\n"
     "is missing, unreadable or no backprop record, or a picture could not be made (no\n"
@@ -71,6 +72,7 @@ inline constexpr char no_whole_pass[] =
 inline constexpr char error_picture[] = "backprop-error";
 inline constexpr char weights_picture[] = "backprop-weights";
 inline constexpr char responses_picture[] = "backprop-responses";
+inline constexpr char texts_file[] = "backprop-texts";
 inline constexpr char png[] = ".png";
 inline constexpr char svg[] = ".svg";
 inline constexpr char table[] = ".tsv";
@@ -132,6 +134,13 @@ inline constexpr char desired_heading[] = "desired outputs";
 inline constexpr char final_heading[] = "final outputs";
 inline constexpr char responses_xlabel[] =
     "output neurode (the bits of the character's code, neurode 0 the highest)";
+// A final output as written on its square
+inline constexpr char final_value[] = "%.2f";
+
+// How training ended, as the table of the pictures' texts tells it
+inline constexpr char end_complete[] = "complete";
+inline constexpr char end_learning_error[] = "error in learning";
+inline constexpr char end_cut_short[] = "cut short";
 
 // The final weights as character diagrams
 inline constexpr char diagrams_key[] =

@@ -64,6 +64,14 @@ outcome make_files(plot_state& state) {
       return made;
     }
   }
+  // Beside the tables, the texts that their pictures draw.
+  if (state.output == output_kind::data) {
+    outcome made = stage_file(staged, std::string(pm::texts_file) + pm::table, text_table(record));
+    if (!made.ok()) {
+      discard_files(staged);
+      return made;
+    }
+  }
   outcome committed = commit_files(staged);
   if (!committed.ok()) return committed;
   // No file of the kind is left beside these that shows an earlier record.

@@ -121,9 +121,8 @@ std::string error_script(const backprop_record& record, const picture_target& ta
   std::string script = script_start(picture_kind::error, target, "$error", error_table(record));
   script += "set title " + gnuplot_string(picture_title(record, picture_kind::error)) + "\n";
   script += "set xlabel " + gnuplot_string(pm::error_xlabel) + "\n";
-  script +=
-      "set ylabel " + (text ? gnuplot_string(pm::error_ylabel_terminal) + " norotate\n"
-                            : gnuplot_string(formatted(pm::error_ylabel, output_count)) + "\n");
+  script += "set ylabel " + (text ? gnuplot_string(pm::error_ylabel_terminal) + " norotate\n"
+                                  : gnuplot_string(error_ylabel()) + "\n");
   // Whole iteration numbers, each axis in one format. The points of a few passes are
   // drawn, and the last is kept off the edge by one tick more.
   const std::int64_t step = iteration_step(last);
@@ -153,19 +152,13 @@ std::string error_script(const backprop_record& record, const picture_target& ta
                     pattern_colours[p]);
     script += " title " + gnuplot_string(pattern_name(record, p)) + ", \\\n";
   }
-  const char* line = text ? "with lines" : "with lines linewidth 2 linecolor rgb";
-  append_format(script, "     %.1f %s", completion_bound, line);
-  if (!text) append_format(script, " \"%s\" dashtype 2", bound_colour);
-  script += " title " +
-            gnuplot_string(formatted(text ? pm::completion_bound_terminal : pm::completion_bound,
-                                     completion_bound));
-  // After an error end, the bound that one pattern reached.
-  if (record.learning_error) {
-    append_format(script, ", \\\n     %.1f %s", error_bound, line);
-    if (!text) append_format(script, " \"%s\" dashtype 3", bound_colour);
-    script += " title " + gnuplot_string(formatted(
-                              text ? pm::learning_error_bound_terminal : pm::learning_error_bound,
-                              error_bound));
+  // The completion bound, dashed, and after an error end the error bound, dotted.
+  const std::vector<bound_line> bounds = bound_lines(record, text);
+  for (std::size_t n = 0; n < bounds.size(); ++n) {
+    append_format(script, "%s     %.1f with lines", n == 0 ? "" : ", \\\n", bounds[n].value);
+    if (!text)
+      append_format(script, " linewidth 2 linecolor rgb \"%s\" dashtype %zu", bound_colour, n + 2);
+    script += " title " + gnuplot_string(bounds[n].legend);
   }
   script += "\n";
   return script;
@@ -201,20 +194,20 @@ std::string weights_script(const backprop_record& record, const picture_target& 
       "fillstyle solid 1.0 noborder\n";
   set_panel_axes(script, line_length, line_count, pm::middle_xlabel, pm::middle_ylabel);
   // The middle layer's scale, said once over its panels, centred over them.
-  script += "set label 1 " + gnuplot_string(formatted(pm::middle_layer_label, input_count, middle));
+  script += "set label 1 " + gnuplot_string(middle_layer_label(record));
   append_format(script, " at screen %.3f, screen 0.84 center\n",
                 0.5 * middle_count / (middle_count + 1));
-  append_format(script, "do for [i=0:%d] {\n  set title sprintf(", middle_count - 1);
-  script += gnuplot_string(pm::middle_neurode_title) + ", i)\n";
-  script +=
-      "  plot $weights using (strcol(1) eq \"middle\" && $2 == i ? $5 : NaN):4:"
-      "(side($6, middle) / 2):(side($6, middle) / 2):(shade($6)) "
-      "with boxxyerror fillstyle solid 1.0 noborder linecolor rgb variable\n"
-      "  unset label 1\n"
-      "}\n";
+  for (int i = 0; i < middle_count; ++i) {
+    append_format(script, "i = %d\n", i);
+    script += "set title " + gnuplot_string(middle_neurode_title(i)) + "\n";
+    script +=
+        "plot $weights using (strcol(1) eq \"middle\" && $2 == i ? $5 : NaN):4:"
+        "(side($6, middle) / 2):(side($6, middle) / 2):(shade($6)) "
+        "with boxxyerror fillstyle solid 1.0 noborder linecolor rgb variable\n"
+        "unset label 1\n";
+  }
   set_panel_axes(script, middle_count, output_count, pm::output_xlabel, pm::output_ylabel);
-  script +=
-      "set title " + gnuplot_string(formatted(pm::output_layer_title, middle_count, output)) + "\n";
+  script += "set title " + gnuplot_string(output_layer_title(record)) + "\n";
   script +=
       "plot $weights using (strcol(1) eq \"output\" ? $5 : NaN):4:"
       "(side($6, output) / 2):(side($6, output) / 2):(shade($6)) "
@@ -259,7 +252,7 @@ std::string responses_script(const backprop_record& record, const picture_target
                 "     $responses using ($2 + %d):1:(0.45):(0.45):(shade($4)) "
                 "with boxxyerror fillstyle solid 1.0 border rgb \"#808080\" linecolor rgb "
                 "variable, \\\n"
-                "     $responses using ($2 + %d):1:(sprintf(\"%%.2f\", $4)):(ink($4)) "
+                "     $responses using ($2 + %d):1:5:(ink($4)) "
                 "with labels textcolor rgb variable font \",10\"\n",
                 finals, finals);
   return script;
@@ -292,12 +285,44 @@ std::string picture_title(const backprop_record& record, picture_kind kind) {
       record.pass_count == 1 ? pm::one_pass : formatted(pm::passes, record.pass_count);
   // The iteration count of the end message: one past the last presentation.
   const std::int64_t iterations = record.passes.back().iteration + 1;
-  if (record.end == record_end::complete || record.end == record_end::inside_final ||
-      record.end == record_end::inside_weights)
-    return formatted(
-        record.learning_error ? pm::error_title_learning_error : pm::error_title_complete,
-        passes.c_str(), iterations);
+  switch (end_of_training(record)) {
+    case training_end::complete:
+      return formatted(pm::error_title_complete, passes.c_str(), iterations);
+    case training_end::learning_error:
+      return formatted(pm::error_title_learning_error, passes.c_str(), iterations);
+    case training_end::cut_short: break;
+  }
   return formatted(pm::error_title_cut_short, passes.c_str(), record.pass_count);
+}
+
+training_end end_of_training(const backprop_record& record) {
+  if (record.end != record_end::complete && record.end != record_end::inside_final &&
+      record.end != record_end::inside_weights)
+    return training_end::cut_short;
+  return record.learning_error ? training_end::learning_error : training_end::complete;
+}
+
+std::vector<bound_line> bound_lines(const backprop_record& record, bool terminal) {
+  std::vector<bound_line> bounds = {
+      {completion_bound, formatted(terminal ? pm::completion_bound_terminal : pm::completion_bound,
+                                   completion_bound)}};
+  if (record.learning_error)
+    bounds.push_back({error_bound, formatted(terminal ? pm::learning_error_bound_terminal
+                                                      : pm::learning_error_bound,
+                                             error_bound)});
+  return bounds;
+}
+
+std::string error_ylabel() { return formatted(pm::error_ylabel, output_count); }
+
+std::string middle_layer_label(const backprop_record& record) {
+  return formatted(pm::middle_layer_label, input_count, largest_middle_weight(record));
+}
+
+std::string middle_neurode_title(int i) { return formatted(pm::middle_neurode_title, i); }
+
+std::string output_layer_title(const backprop_record& record) {
+  return formatted(pm::output_layer_title, middle_count, largest_output_weight(record));
 }
 
 std::string picture_script(const backprop_record& record, picture_kind kind,

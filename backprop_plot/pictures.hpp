@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "backprop_plot/state.hpp"
 #include "backprop_record/record.hpp"
@@ -30,6 +31,27 @@ const char* picture_file_name(picture_kind kind);
 
 // The picture's title, as drawn over it.
 std::string picture_title(const backprop_record& record, picture_kind kind);
+
+// How the training of a record ended, as the error curve's title tells it: a record cut
+// off in the end message or after it ended as its last pass did.
+enum class training_end { complete, learning_error, cut_short };
+training_end end_of_training(const backprop_record& record);
+
+// A bound drawn across the error curve: a pattern's error, and its legend.
+struct bound_line {
+  double value;
+  std::string legend;
+};
+// The completion bound, and after an error in learning the error bound that a pattern
+// reached, named as in a picture or (terminal) on the character terminal.
+std::vector<bound_line> bound_lines(const backprop_record& record, bool terminal);
+
+// The texts the pictures draw that hold a number: the error axis, the middle layer's
+// scale, a middle neurode's panel and the output layer's panel (three lines).
+std::string error_ylabel();
+std::string middle_layer_label(const backprop_record& record);
+std::string middle_neurode_title(int i);
+std::string output_layer_title(const backprop_record& record);
 
 // The gnuplot script that prints the picture on gnuplot's standard output. The only
 // texts in it that come from the record are numbers, in datablocks, and the characters

@@ -11,7 +11,8 @@ enum class output_kind {
   png,       // backprop-error.png, backprop-weights.png and backprop-responses.png
   svg,       // the same pictures as SVG
   terminal,  // all three drawn on standard output
-  data,      // the tables backprop-error.tsv, backprop-weights.tsv and backprop-responses.tsv
+  data,      // the tables backprop-error.tsv, backprop-weights.tsv, backprop-responses.tsv
+             // and backprop-texts.tsv
 };
 
 struct plot_state {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Re-makes what the repository keeps of the sample run (seed 1 on examples/alphabet):
 # the pictures docs/backprop-{error,weights,responses}.png that the README shows, the
-# checked files of tests/plot/ (the three tables and the terminal pictures at 80 by 24)
+# checked files of tests/plot/ (the four tables and the terminal pictures at 80 by 24)
 # that plot_test.sh compares with, and those of tests/recall/ (backprop-recall's reports
 # and tables) that recall_sample_test.sh compares with. Review the change with git diff, and open the
 # pictures, before committing it.
@@ -20,7 +20,7 @@ cd "$scratch"
 printf '1\n' | "$bin/backprop" >/dev/null
 
 "$bin/backprop-plot" --data >/dev/null
-for table in error weights responses; do
+for table in error weights responses texts; do
   cp "backprop-$table.tsv" "$root/tests/plot/sample-backprop-$table.tsv"
 done
 # Standard output is not a terminal, so COLUMNS and LINES give the size.

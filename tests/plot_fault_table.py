@@ -78,7 +78,7 @@ for kind, args in KINDS.items():
         status, errors = plot(where, args + [RECORD])
         assert status == 0 and errors == "", f"{kind}: status {status}, {errors}"
         WHOLE.update(files_of(where))
-assert len(WHOLE) == 9, sorted(WHOLE)
+assert len(WHOLE) == 10, sorted(WHOLE)  # three pictures of each kind, and the texts table
 
 
 def left_problem(where, expected):
@@ -155,6 +155,8 @@ for kind in ["png", "svg", "tsv", "terminal"]:
     if status != 1 or errors != "backprop-plot: write error on standard output: No space left on device\n":
         fail(f"standard output on /dev/full ({kind})", f"status {status}, error stream {errors!r}")
     made = [] if kind == "terminal" else [picture + "." + kind for picture in PICTURES]
+    if kind == "tsv":
+        made.append("backprop-texts.tsv")
     if problem := left_problem(where, made):
         fail(f"standard output on /dev/full ({kind})", problem)
 for where in mounts:

@@ -26,8 +26,9 @@ cp "$examples/alphabet" "$sample/"
 
 cd "$sample" || exit 1
 three() { printf 'backprop-error.%s\nbackprop-weights.%s\nbackprop-responses.%s' "$1" "$1" "$1"; }
-[ "$("$bin/backprop-plot" --data)" = "$(three tsv)" ] || fail "--data did not name its three files"
-for table in backprop-error.tsv backprop-weights.tsv backprop-responses.tsv; do
+[ "$("$bin/backprop-plot" --data)" = "$(three tsv; printf '\nbackprop-texts.tsv')" ] ||
+  fail "--data did not name its four files"
+for table in backprop-error.tsv backprop-weights.tsv backprop-responses.tsv backprop-texts.tsv; do
   cmp -s "$checked/sample-$table" "$table" || fail "$table differs from tests/plot/sample-$table"
 done
 rm backprop-*.tsv

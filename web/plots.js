@@ -1,50 +1,8 @@
 // The three pictures of a backprop run as SVG, drawn in the page from the tables that
 // backprop-plot --data writes there: the error curve, the final weights as Hinton
 // diagrams and the final responses, with the titles, axes, legend names and scales of
-// backprop-plot's gnuplot pictures. It reads only those tables, never the record.
-// The texts are backprop-plot's printf formats (backprop_plot/messages.hpp), the shape
-// and bounds backprop's (backprop/shape.hpp); tests/web/plots_test.mjs holds them equal.
-
-export const shape = {
-  line_length: 5, // columns of the letter grid
-  line_count: 7, // lines of the letter grid
-  middle_count: 4,
-  output_count: 8,
-  completion_bound: 0.8, // a pattern whose error is this or more is not yet learned
-  error_bound: 16.0, // a pattern whose error is this or more ends training in error
-};
-
-export const messages = {
-  pattern_alone: 'pattern %d',
-  pattern_with_character: 'pattern %d (%c)',
-  one_pass: '1 pass',
-  passes: '%d passes',
-  error_title_complete: 'Error of each pass: %s, training complete after %d iterations',
-  error_title_learning_error: 'Error of each pass: %s, error in learning after %d iterations',
-  error_title_cut_short: 'Error of each pass: %s, record cut short after pass %d',
-  error_xlabel: 'iteration (the last presentation of the pass)',
-  error_ylabel: 'error (sum of |desired - actual| over the %d outputs)',
-  pass_total: 'pass total',
-  completion_bound: 'completion bound (%.1f a pattern)',
-  learning_error_bound: 'error bound (%.1f a pattern)',
-  weights_title:
-    "backprop: the final weights (white positive, black negative; a square's area is the " +
-    "weight's size)",
-  middle_layer_label:
-    'middle layer, from the %d inputs on the letter grid; largest weight in this layer: %.3f',
-  middle_neurode_title: 'middle neurode %d',
-  output_layer_title: 'output layer\nfrom the %d middle neurodes\nlargest weight in this layer: %.3f',
-  middle_xlabel: 'column',
-  middle_ylabel: 'line',
-  output_xlabel: 'from middle neurode',
-  output_ylabel: 'output neurode',
-  responses_title:
-    "backprop: the final response to each pattern (a square's darkness is the output, " +
-    'from white 0 to black 1)',
-  desired_heading: 'desired outputs',
-  final_heading: 'final outputs',
-  responses_xlabel: "output neurode (the bits of the character's code, neurode 0 the highest)",
-};
+// backprop-plot's gnuplot pictures. It reads only those tables, never the record; every
+// text it draws, and the shape of the network, come formatted from backprop-texts.tsv.
 
 // One colour a pattern, told apart easily: none is the total's black or near the bounds' red.
 export const pattern_colours = ['#1f77b4', '#ff7f0e', '#2ca02c', '#9467bd', '#8c564b', '#e377c2',
@@ -52,75 +10,77 @@ export const pattern_colours = ['#1f77b4', '#ff7f0e', '#2ca02c', '#9467bd', '#8c
 const bound_colour = '#e00000';
 const font = 'font-family="sans-serif"';
 
-// The pictures of the tables given: {error, weights, responses}, each the text of its
-// .tsv file or absent. One { name, svg, description, readable_width } a picture, in that
-// order, for each table that is there and holds what its picture shows (a table missing
-// or unreadable gives none): its file name, the SVG, a text that says what it shows,
-// for those who cannot see it, and the width in CSS pixels at which its labels read (10
-// pixels a letter).
+// The pictures of the tables given: {error, weights, responses, texts}, each the text of
+// its .tsv file or absent. One { name, svg, description, readable_width } a picture, in
+// that order, for each table that is there, holds what its picture shows and has its
+// texts in the texts table (a table missing or unreadable gives none): its file name, the
+// SVG, a text that says what it shows, for those who cannot see it, and the width in CSS
+// pixels at which its labels read (10 pixels a letter).
 export function draw_pictures(tables) {
   const given = tables || {};
-  const error = read_error_table(given.error);
-  const weights = read_weight_table(given.weights);
-  const responses = read_response_table(given.responses);
+  const texts = read_text_table(given.texts);
+  if (!texts) return [];
+  const error = has(texts, error_parts) && read_error_table(given.error, texts);
+  const weights = has(texts, weight_parts) && read_weight_table(given.weights, texts);
+  const responses = has(texts, response_parts) && read_response_table(given.responses, texts);
   const pictures = [];
   const picture = (name, svg, description) => pictures.push({
     name, svg, description,
     readable_width: Math.ceil(Number(/viewBox="0 0 (\d+)/.exec(svg)[1]) * 10 / 13),
   });
-  // The error table's header names the patterns as the legends do: "pattern 0 (A)".
   if (error) {
     const last = error.passes[error.passes.length - 1];
-    picture('backprop-error.svg', error_picture(error, error.patterns),
-            `${error_title(error)}. The total error of the last pass: ${last.total_text}.`);
+    picture('backprop-error.svg', error_picture(error, texts),
+            `${first_text(texts, 'error title')}. The total error of the last pass: ${last.total_text}.`);
   }
   if (weights) {
-    const output_title = format(messages.output_layer_title, weights.middle.neurodes.length,
-                                weights.output.largest_text).split('\n').join(', ');
-    const inputs = weights.middle.weights.filter((w) => w.neurode === weights.middle.neurodes[0]);
-    picture('backprop-weights.svg', weights_picture(weights),
-            `${messages.weights_title}. ` +
-            `${format(messages.middle_layer_label, inputs.length, weights.middle.largest_text)}. ` +
-            `${output_title}.`);
+    picture('backprop-weights.svg', weights_picture(weights, texts),
+            `${first_text(texts, 'weights title')}. ${first_text(texts, 'middle layer')}. ` +
+            `${texts_of(texts, 'output layer').join(', ')}.`);
   }
   if (responses) {
-    const names = responses.patterns.map((_, p) =>
-      (error && error.patterns[p]) || format(messages.pattern_alone, p));
+    const names = texts_of(texts, 'pattern');
     const each = responses.patterns.map((pattern, p) =>
-      `${names[p]}: ${messages.desired_heading} ${pattern.desired_text.join(' ')}, ` +
-      `${messages.final_heading} ${pattern.final_text.join(' ')}`);
-    picture('backprop-responses.svg', responses_picture(responses, names),
-            `${messages.responses_title}. ${each.join('; ')}.`);
+      `${names[p]}: ${first_text(texts, 'desired heading')} ${pattern.desired_text.join(' ')}, ` +
+      `${first_text(texts, 'final heading')} ${pattern.final_text.join(' ')}`);
+    picture('backprop-responses.svg', responses_picture(responses, texts),
+            `${first_text(texts, 'responses title')}. ${each.join('; ')}.`);
   }
   return pictures;
 }
 
 // --- Texts
 
-// A printf format of messages.hpp filled in: %d, %c, %s and %.Nf, as C prints them.
-export function format(text, ...values) {
-  let next = 0;
-  return text.replace(/%(?:\.(\d+)f|[dcs%])/g, (conversion, digits) => {
-    if (conversion === '%%') return '%';
-    const value = values[next++];
-    if (digits !== undefined) return fixed(Number(value), Number(digits));
-    if (conversion === '%c') return String.fromCharCode(value);
-    return String(value);
-  });
+// The parts of the texts table each picture draws; the shape's are numbers.
+const shape_parts = ['lines', 'columns', 'middle neurodes', 'output neurodes'];
+const error_parts = ['error title', 'error xlabel', 'error ylabel', 'pass total', 'bound'];
+const weight_parts = ['weights title', 'middle layer', 'middle neurode', 'middle xlabel',
+  'middle ylabel', 'output layer', 'output xlabel', 'output ylabel'];
+const response_parts = ['responses title', 'desired heading', 'final heading',
+  'responses xlabel'];
+
+// The texts table: each part's rows, in order, as { number, text }; null when the text
+// is no such table, or lacks a number of the shape.
+function read_text_table(text_of_table) {
+  const table = read_table(text_of_table, ['part', 'number', 'text'], 3);
+  if (!table) return null;
+  const parts = new Map();
+  for (const { words: [part, number, words] } of table.rows) {
+    if (!parts.has(part)) parts.set(part, []);
+    parts.get(part).push({ number, text: words });
+  }
+  if (!shape_parts.every((part) => parts.has(part) && is_number(parts.get(part)[0].number))) {
+    return null;
+  }
+  return parts;
 }
 
-// value with digits decimals, rounded as C's printf rounds the double's exact value: to
-// the nearest, a tie to the even digit. toFixed rounds the exact value too, but a tie
-// away from zero; the exact value's expansion, which ends within 1074 decimals, tells a
-// tie (and toFixed(100) holds every one that can be a tie here).
-function fixed(value, digits) {
-  const rounded = value.toFixed(digits);
-  const exact = Math.abs(value).toFixed(100);
-  const point = exact.indexOf('.');
-  if (!/^50*$/.test(exact.slice(point + 1 + digits))) return rounded;
-  const truncated = exact.slice(0, digits === 0 ? point : point + 1 + digits);
-  return Number(truncated.at(-1)) % 2 === 0 ? (value < 0 ? '-' : '') + truncated : rounded;
-}
+const is_number = (field) => /^-?\d+(\.\d+)?$/.test(field);
+const has = (texts, parts) => parts.every((part) => texts.has(part));
+// The texts of a part, a line each; the first; the number of its first row.
+const texts_of = (texts, part) => (texts.get(part) || []).map((row) => row.text);
+const first_text = (texts, part) => texts_of(texts, part)[0];
+const number_of = (texts, part) => Number(texts.get(part)[0].number);
 
 // value as C's "%g" prints it: 6 significant digits, no trailing zeros.
 function general(value) {
@@ -185,11 +145,14 @@ function read_table(text_of_table, columns, words = 0) {
   return { header, rows };
 }
 
-// The error table: each row a whole pass, and its patterns' errors.
-function read_error_table(text_of_table) {
+// The error table: each row a whole pass, and its patterns' errors; null unless the
+// texts name each pattern and every bound is a number.
+function read_error_table(text_of_table, texts) {
   const table = read_table(text_of_table, ['pass', 'iteration', 'total']);
   if (!table || table.rows.length === 0) return null;
   const patterns = table.header.slice(3);
+  if (texts_of(texts, 'pattern').length !== patterns.length) return null;
+  if (!texts.get('bound').every((row) => is_number(row.number))) return null;
   const passes = table.rows.map(({ numbers, texts }) => ({
     pass: numbers[0], iteration: numbers[1], total: numbers[2], total_text: texts[2],
     errors: numbers.slice(3),
@@ -198,47 +161,44 @@ function read_error_table(text_of_table) {
 }
 
 // The weight table: each layer's weights, and its largest size, by which its squares
-// are scaled, as its own text without a sign.
-function read_weight_table(text_of_table) {
+// are scaled, as the texts give it (1 for a layer of zeros); null unless both are sizes.
+function read_weight_table(text_of_table, texts) {
   const table = read_table(text_of_table, ['layer', 'neurode', 'input', 'line', 'column', 'weight'], 1);
   if (!table || table.rows.length === 0) return null;
-  const layer = (name) => {
+  const layer = (name, part) => {
     const weights = table.rows.filter((row) => row.words[0] === name).map((row) => ({
       neurode: row.numbers[0], line: row.numbers[2], column: row.numbers[3],
-      weight: row.numbers[4], text: row.texts[4],
+      weight: row.numbers[4],
     }));
-    let largest = 0;
-    let largest_text = '1.000'; // a layer of zeros is drawn against 1
-    for (const { weight, text: words } of weights) {
-      if (Math.abs(weight) > largest) {
-        largest = Math.abs(weight);
-        largest_text = words.replace(/^-/, '');
-      }
-    }
     const neurodes = [...new Set(weights.map((w) => w.neurode))];
-    return { weights, neurodes, largest: largest > 0 ? largest : 1, largest_text };
+    return { weights, neurodes, largest: number_of(texts, part) };
   };
-  return { middle: layer('middle'), output: layer('output') };
+  const middle = layer('middle', 'middle layer');
+  const output = layer('output', 'output layer');
+  return middle.largest > 0 && output.largest > 0 ? { middle, output } : null;
 }
 
-// The response table: each pattern's desired and final outputs, by output neurode.
-function read_response_table(text_of_table) {
-  const table = read_table(text_of_table, ['pattern', 'output', 'desired', 'final']);
+// The response table: each pattern's desired and final outputs, by output neurode, and
+// each final output's label, as its square shows it; null unless the texts name each
+// pattern.
+function read_response_table(text_of_table, texts) {
+  const table = read_table(text_of_table, ['pattern', 'output', 'desired', 'final', 'label']);
   if (!table || table.rows.length === 0) return null;
   const patterns = [];
-  for (const { numbers: [p, k, desired, final], texts } of table.rows) {
+  for (const { numbers: [p, k, desired, final], texts: fields } of table.rows) {
     if (!Number.isInteger(p) || !Number.isInteger(k) || p < 0 || k < 0 || p > 99 || k > 99) {
       return null;
     }
     while (patterns.length <= p) {
-      patterns.push({ desired: [], final: [], desired_text: [], final_text: [] });
+      patterns.push({ desired: [], final: [], desired_text: [], final_text: [], label: [] });
     }
     patterns[p].desired[k] = desired;
     patterns[p].final[k] = final;
-    patterns[p].desired_text[k] = texts[2];
-    patterns[p].final_text[k] = texts[3];
+    patterns[p].desired_text[k] = fields[2];
+    patterns[p].final_text[k] = fields[3];
+    patterns[p].label[k] = fields[4];
   }
-  return { patterns };
+  return patterns.length <= texts_of(texts, 'pattern').length ? { patterns } : null;
 }
 
 // --- The error curve
@@ -260,48 +220,22 @@ function linear_step(range) {
   return factor * power;
 }
 
-// How training ended, from its last pass as backprop tests it: a pattern at the error
-// bound ends it in error, every pattern below the completion bound completes it; after
-// any other pass the record was cut short. (The tables do not tell a record stopped
-// between the report of a pass that ended training and its end message; it is drawn as
-// ended.)
-function training_end(error) {
-  const last = error.passes[error.passes.length - 1].errors;
-  if (last.some((e) => e >= shape.error_bound)) return 'learning_error';
-  if (last.every((e) => e < shape.completion_bound)) return 'complete';
-  return 'cut_short';
-}
-
-function error_title(error) {
-  const last = error.passes[error.passes.length - 1];
-  const passes = last.pass === 1 ? messages.one_pass : format(messages.passes, last.pass);
-  const end = training_end(error);
-  if (end === 'cut_short') return format(messages.error_title_cut_short, passes, last.pass);
-  const title = end === 'complete' ? messages.error_title_complete
-    : messages.error_title_learning_error;
-  // The iteration count of the end message: one past the last presentation.
-  return format(title, passes, last.iteration + 1);
-}
-
-function error_picture(error, names) {
+function error_picture(error, texts) {
   const width = 1200;
   const height = 800;
   const { passes } = error;
   const last = Math.max(passes[passes.length - 1].iteration, 1);
-  const learning_error = training_end(error) === 'learning_error';
+  const names = texts_of(texts, 'pattern');
 
   // The lines, the total first, then each pattern's, then the bounds.
   const few = passes[passes.length - 1].pass < 20; // drawn as points too, so one pass shows
-  const curves = [{ name: messages.pass_total, colour: 'black', width: 3,
+  const curves = [{ name: first_text(texts, 'pass total'), colour: 'black', width: 3,
     values: passes.map((row) => row.total) }];
   names.forEach((name, p) => curves.push({ name, colour: pattern_colours[p % 10], width: 1.5,
     values: passes.map((row) => row.errors[p]) }));
-  const bounds = [{ name: format(messages.completion_bound, shape.completion_bound),
-    value: shape.completion_bound, dash: '5,8' }];
-  if (learning_error) {
-    bounds.push({ name: format(messages.learning_error_bound, shape.error_bound),
-      value: shape.error_bound, dash: '2,4' });
-  }
+  // The completion bound dashed, and after an error in learning the error bound dotted.
+  const bounds = texts.get('bound').map((row, n) => ({ name: row.text, value: Number(row.number),
+    dash: n === 0 ? '5,8' : '2,4' }));
 
   // The legend below the axes, three columns filled downwards.
   const entries = curves.length + bounds.length;
@@ -348,7 +282,7 @@ function error_picture(error, names) {
   }
 
   const body = [];
-  body.push(text(width / 2, 28, error_title(error)));
+  body.push(text(width / 2, 28, first_text(texts, 'error title')));
   // The grid, the ticks (inwards, on both sides) and their labels.
   const grid = [];
   const ticks = [];
@@ -368,8 +302,8 @@ function error_picture(error, names) {
     'stroke-dasharray="2,4" fill="none"/>');
   body.push(`<path d="${ticks.join('')}" stroke="black" stroke-width="1" fill="none"/>`);
   body.push(...labels);
-  body.push(rotated_text(20, (top + bottom) / 2, format(messages.error_ylabel, shape.output_count)));
-  body.push(text((left + right) / 2, bottom + 46, messages.error_xlabel));
+  body.push(rotated_text(20, (top + bottom) / 2, first_text(texts, 'error ylabel')));
+  body.push(text((left + right) / 2, bottom + 46, first_text(texts, 'error xlabel')));
 
   // The curves, the axes' range holding every value.
   const plotted = ['<g fill="none">'];
@@ -411,7 +345,7 @@ function error_picture(error, names) {
         `fill="${key.colour}"/>`);
     }
   });
-  return svg_picture(width, height, error_title(error), body);
+  return svg_picture(width, height, first_text(texts, 'error title'), body);
 }
 
 // --- The final weights
@@ -451,42 +385,41 @@ function hinton_panel(left, top, cell, columns, lines, weights, largest, xlabel,
   return parts;
 }
 
-function weights_picture(weights) {
+function weights_picture(weights, texts) {
   const { middle, output } = weights;
   const panels = middle.neurodes.length + 1;
   const slot = 300; // each panel's share of the width
   const width = slot * panels;
   const height = 640;
-  const body = [text(width / 2, 25, messages.weights_title, 'middle', 14)];
+  const title = first_text(texts, 'weights title');
+  const body = [text(width / 2, 25, title, 'middle', 14)];
 
   // Each middle neurode's weights on its letter grid, under the layer's one scale.
-  const grid_columns = Math.max(shape.line_length, ...middle.weights.map((w) => w.column + 1));
-  const grid_lines = Math.max(shape.line_count, ...middle.weights.map((w) => w.line + 1));
+  const grid_columns = number_of(texts, 'columns');
+  const grid_lines = number_of(texts, 'lines');
   const cell = 42.4;
   const top = 328 - grid_lines * cell / 2;
-  const inputs = middle.weights.filter((w) => w.neurode === middle.neurodes[0]).length;
-  body.push(text(slot * middle.neurodes.length / 2, 102,
-    format(messages.middle_layer_label, inputs, middle.largest_text)));
+  const panel_titles = texts_of(texts, 'middle neurode');
+  body.push(text(slot * middle.neurodes.length / 2, 102, first_text(texts, 'middle layer')));
   middle.neurodes.forEach((neurode, n) => {
     const left = slot * n + 60;
-    body.push(text(left + grid_columns * cell / 2, top - 22, format(messages.middle_neurode_title, n)));
+    body.push(text(left + grid_columns * cell / 2, top - 22, panel_titles[n] ?? ''));
     body.push(...hinton_panel(left, top, cell, grid_columns, grid_lines,
       middle.weights.filter((w) => w.neurode === neurode), middle.largest,
-      messages.middle_xlabel, messages.middle_ylabel));
+      first_text(texts, 'middle xlabel'), first_text(texts, 'middle ylabel')));
   });
 
   // The output layer: a line an output neurode, a column a middle neurode.
-  const out_columns = Math.max(1, ...output.weights.map((w) => w.column + 1));
-  const out_lines = Math.max(1, ...output.weights.map((w) => w.line + 1));
+  const out_columns = number_of(texts, 'middle neurodes');
+  const out_lines = number_of(texts, 'output neurodes');
   const out_cell = Math.min(412 / out_lines, 206 / out_columns);
   const out_top = 349 - out_lines * out_cell / 2;
   const out_left = slot * (panels - 1) + 60 + (206 - out_columns * out_cell) / 2;
-  format(messages.output_layer_title, middle.neurodes.length, output.largest_text).split('\n')
-    .forEach((line, n, all) => body.push(
-      text(out_left + out_columns * out_cell / 2, out_top - 18 - 16 * (all.length - 1 - n), line)));
+  texts_of(texts, 'output layer').forEach((words, n, all) => body.push(
+    text(out_left + out_columns * out_cell / 2, out_top - 18 - 16 * (all.length - 1 - n), words)));
   body.push(...hinton_panel(out_left, out_top, out_cell, out_columns, out_lines, output.weights,
-    output.largest, messages.output_xlabel, messages.output_ylabel));
-  return svg_picture(width, height, messages.weights_title, body);
+    output.largest, first_text(texts, 'output xlabel'), first_text(texts, 'output ylabel')));
+  return svg_picture(width, height, title, body);
 }
 
 // --- The final responses
@@ -494,7 +427,7 @@ function weights_picture(weights) {
 // Each pattern a row: its desired outputs in columns 0 to 7, its final outputs one
 // column further on; each a square whose darkness is its value, from white 0 to black
 // 1 (a value beyond shown as the nearer), the final ones with their value written on.
-function responses_picture(responses, names) {
+function responses_picture(responses, texts) {
   const width = 1200;
   const height = 800;
   const outputs = Math.max(...responses.patterns.map((p) => p.final.length));
@@ -519,9 +452,11 @@ function responses_picture(responses, names) {
     return `#${grey}${grey}${grey}`;
   };
 
-  const body = [text(width / 2, 37, messages.responses_title)];
-  body.push(text(x((outputs - 1) / 2), y(-1) + 4.5, messages.desired_heading));
-  body.push(text(x(finals + (outputs - 1) / 2), y(-1) + 4.5, messages.final_heading));
+  const names = texts_of(texts, 'pattern');
+  const title = first_text(texts, 'responses title');
+  const body = [text(width / 2, 37, title)];
+  body.push(text(x((outputs - 1) / 2), y(-1) + 4.5, first_text(texts, 'desired heading')));
+  body.push(text(x(finals + (outputs - 1) / 2), y(-1) + 4.5, first_text(texts, 'final heading')));
   const side = 0.9 * unit;
   responses.patterns.forEach((pattern, p) => {
     body.push(text(x(-0.6) - 9, y(p) + 4.5, names[p], 'end'));
@@ -532,7 +467,7 @@ function responses_picture(responses, names) {
     pattern.final.forEach((value, k) => {
       body.push(square(finals + k, value));
       const ink = level(value) > 0.5 ? '#ffffff' : '#000000';
-      body.push(text(x(finals + k), y(p) + 3.5, format('%.2f', value), 'middle', 10,
+      body.push(text(x(finals + k), y(p) + 3.5, pattern.label[k], 'middle', 10,
         ` fill="${ink}"`));
     });
   });
@@ -541,6 +476,7 @@ function responses_picture(responses, names) {
     body.push(text(x(k), last + 24, String(k)));
     body.push(text(x(finals + k), last + 24, String(k)));
   }
-  body.push(text((x(-0.6) + x(finals + outputs - 0.4)) / 2, last + 50, messages.responses_xlabel));
-  return svg_picture(width, height, messages.responses_title, body);
+  body.push(text((x(-0.6) + x(finals + outputs - 0.4)) / 2, last + 50,
+    first_text(texts, 'responses xlabel')));
+  return svg_picture(width, height, title, body);
 }

@@ -394,7 +394,7 @@ const groups = {
     execFileSync(path.join(native_bin, 'backprop-plot'), ['--data'], { cwd: folder });
     const tables = await page.evaluate(() => window.neurodes.tables);
     const kinds = { error: 'backprop-error.tsv', weights: 'backprop-weights.tsv',
-                    responses: 'backprop-responses.tsv' };
+                    responses: 'backprop-responses.tsv', texts: 'backprop-texts.tsv' };
     for (const [kind, file] of Object.entries(kinds)) {
       check(tables[kind] === fs.readFileSync(path.join(folder, file), 'utf8'),
             `${file} differs from native backprop-plot --data`);
@@ -523,7 +523,8 @@ const groups = {
     const file = await download(page, 'backprop.out');
     const downloaded = fs.statSync(file).size;
     const plot = spawnSync(path.join(native_bin, 'backprop-plot'), ['--data', file], { cwd: os.tmpdir() });
-    for (const table of ['backprop-error.tsv', 'backprop-weights.tsv', 'backprop-responses.tsv'])
+    for (const table of ['backprop-error.tsv', 'backprop-weights.tsv', 'backprop-responses.tsv',
+                         'backprop-texts.tsv'])
       fs.rmSync(path.join(os.tmpdir(), table), { force: true });
     const picture = await page.locator('#figures img').count();
     console.log(`Stop after ${seconds} s of endless training: ended after ` +

@@ -1,13 +1,14 @@
 // The page's pictures of a backprop run (web/plots.js), in node alone: from the checked
 // tables of the sample run and from records cut short, each SVG well-formed, with the
-// run's own numbers and names, texts escaped, and no throw on what a cut record gives.
+// run's own numbers and the texts of backprop-texts.tsv, texts escaped, and no throw on
+// what a cut record gives.
 //
 //   node --test tests/web/
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { draw_pictures, format, messages, shape } from '../../web/plots.js';
+import { draw_pictures } from '../../web/plots.js';
 
 const root = fileURLToPath(new URL('../../', import.meta.url));
 const read = (path) => readFileSync(root + path, 'utf8');
@@ -15,6 +16,7 @@ const sample = {
   error: read('tests/plot/sample-backprop-error.tsv'),
   weights: read('tests/plot/sample-backprop-weights.tsv'),
   responses: read('tests/plot/sample-backprop-responses.tsv'),
+  texts: read('tests/plot/sample-backprop-texts.tsv'),
 };
 
 // Parses svg as XML, failing on what is not well-formed; gives the root's attributes,
@@ -96,7 +98,8 @@ test('the sample run: its titles, scales, names and numbers', () => {
   assert.ok(!error.some((t) => t.startsWith('error bound')), 'an error bound of a complete run');
 
   const weights = texts('backprop-weights.svg');
-  assert.equal(weights[0], messages.weights_title);
+  assert.equal(weights[0],
+    "backprop: the final weights (white positive, black negative; a square's area is the weight's size)");
   for (const words of ['middle neurode 0', 'middle neurode 3', 'output layer',
     'middle layer, from the 35 inputs on the letter grid; largest weight in this layer: 0.489',
     'largest weight in this layer: 9.711', 'from middle neurode', 'output neurode']) {
@@ -104,132 +107,97 @@ test('the sample run: its titles, scales, names and numbers', () => {
   }
 
   const responses = texts('backprop-responses.svg');
-  assert.equal(responses[0], messages.responses_title);
+  assert.equal(responses[0], 'backprop: the final response to each pattern ' +
+    "(a square's darkness is the output, from white 0 to black 1)");
   for (const words of [...letters, 'desired outputs', 'final outputs', '0.64', '0.97']) {
     assert.ok(responses.includes(words), words);
   }
 });
 
-// The sample's tables with its error table cut after pass `passes`.
-function cut_after(passes) {
-  return sample.error.split('\n').slice(0, passes + 1).join('\n') + '\n';
-}
-
 test('records cut short, or not tables at all, draw what there is', () => {
-  const cut_record = read('tests/transcripts/backprop-plot/data_cut_short/expect/backprop-error.tsv');
+  const cut = 'tests/transcripts/backprop-plot/data_cut_short/expect/';
+  const cut_record = read(`${cut}backprop-error.tsv`);
+  const cut_texts = read(`${cut}backprop-texts.tsv`);
+  const { error, weights, responses, texts } = sample;
   const cases = [
     // [what the page is given, the pictures, the error curve's title]
-    [{ error: cut_record }, ['backprop-error.svg'],
+    [{ error: cut_record, texts: cut_texts }, ['backprop-error.svg'],
       'Error of each pass: 7 passes, record cut short after pass 7'],
-    [{ error: cut_after(1) }, ['backprop-error.svg'],
-      'Error of each pass: 1 pass, record cut short after pass 1'],
     // Cut inside the final responses: the weights are whole.
-    [{ error: sample.error, weights: sample.weights }, ['backprop-error.svg', 'backprop-weights.svg'],
+    [{ error, weights, texts }, ['backprop-error.svg', 'backprop-weights.svg'],
       'Error of each pass: 201 passes, training complete after 2011 iterations'],
-    // Cut inside the weights, after the last pass completed training.
-    [{ error: sample.error }, ['backprop-error.svg'],
-      'Error of each pass: 201 passes, training complete after 2011 iterations'],
+    // The texts of a record cut before its weights draw no weights, whatever is given.
+    [{ error: cut_record, weights, responses, texts: cut_texts }, ['backprop-error.svg'],
+      'Error of each pass: 7 passes, record cut short after pass 7'],
+    // No texts, no pictures: the page has none of its own.
+    [{ error, weights, responses }, [], null],
+    [{ error, weights, responses, texts: 'part\tnumber\ttext\n' }, [], null],
+    [{ error, weights, responses, texts: texts.replace('lines\t7', 'lines\tseven') }, [], null],
     [{}, [], null],
     [undefined, [], null],
-    [{ error: 'pass\titeration\ttotal\n', weights: '', responses: 'no table' }, [], null],
-    [{ error: 'not\ta\ttable\n1\t2\t3\n', weights: sample.responses, responses: sample.weights }, [], null],
-    [{ error: cut_record.replace('10.508', 'ten') }, [], null],
-    [{ error: cut_record.slice(0, -12) }, [], null], // its last line cut
+    [{ error: 'pass\titeration\ttotal\n', weights: '', responses: 'no table', texts }, [], null],
+    [{ error: 'not\ta\ttable\n1\t2\t3\n', weights: responses, responses: weights, texts }, [], null],
+    [{ error: cut_record.replace('10.508', 'ten'), texts: cut_texts }, [], null],
+    [{ error: cut_record.slice(0, -12), texts: cut_texts }, [], null], // its last line cut
+    // The error table of three patterns against the texts of ten.
+    [{ error: cut_record, texts }, [], null],
   ];
   for (const [tables, names, title] of cases) {
     const pictures = draw(tables);
     assert.deepEqual(Object.keys(pictures), names, JSON.stringify(tables)?.slice(0, 80));
     if (title) assert.equal(pictures['backprop-error.svg'].texts[0], title);
   }
-  // Without the responses, the error table's header still tells the letters.
-  const cut = draw({ error: cut_record })['backprop-error.svg'].texts;
+  // Without the responses, the texts still tell the letters.
+  const drawn = draw({ error: cut_record, texts: cut_texts })['backprop-error.svg'].texts;
   for (const name of ['pattern 0 (A)', 'pattern 1 (C)', 'pattern 2 (E)']) {
-    assert.ok(cut.includes(name), name);
+    assert.ok(drawn.includes(name), name);
   }
 });
 
-test('the ends of training and the scales they give', () => {
-  const zero_patterns = 'pass\titeration\ttotal\n1\t0\t0.000\n';
+test('the bounds and the scales the errors give', () => {
   const lines = sample.error.trimEnd().split('\n');
   const last = lines.length - 1;
   const learning_error = lines.slice();
   learning_error[last] = learning_error[last].replace('\t0.792\t', '\t17.000\t');
   const zero_error = lines.slice();
   zero_error[last] = zero_error[last].replace('\t0.017\t', '\t0.000\t');
+  const error_bound = sample.texts.replace('bound\t0.8\tcompletion bound (0.8 a pattern)\n',
+    '$&bound\t16.0\terror bound (16.0 a pattern)\n');
+  const no_pattern = sample.texts.replace(/^pattern\t.*\n/gm, '');
   const cases = [
-    // [tables, the title, texts drawn, texts not drawn]
-    [{ error: learning_error.join('\n'), weights: sample.weights },
-      'Error of each pass: 201 passes, error in learning after 2011 iterations',
-      ['error bound (16.0 a pattern)', '100', '0.01'], []],
+    // [tables, texts drawn, texts not drawn]
+    [{ error: learning_error.join('\n'), texts: error_bound },
+      ['error bound (16.0 a pattern)', 'completion bound (0.8 a pattern)', '100', '0.01'], []],
+    [{ error: sample.error, texts: sample.texts }, ['completion bound (0.8 a pattern)'],
+      ['error bound (16.0 a pattern)']],
     // An error of 0 cannot be on a logarithmic scale.
-    [{ error: zero_error.join('\n'), weights: sample.weights },
-      'Error of each pass: 201 passes, training complete after 2011 iterations',
-      ['0', '5', '30'], ['0.01', '100']],
-    [{ error: zero_patterns, weights: sample.weights },
-      'Error of each pass: 1 pass, training complete after 1 iterations',
-      ['pass total', '0.8', '2'], ['pattern 0']],
+    [{ error: zero_error.join('\n'), texts: sample.texts }, ['0', '5', '30'], ['0.01', '100']],
+    [{ error: 'pass\titeration\ttotal\n1\t0\t0.000\n', texts: no_pattern },
+      ['pass total', '0.8', '2'], ['pattern 0 (A)']],
   ];
-  for (const [tables, title, drawn, absent] of cases) {
+  for (const [tables, drawn, absent] of cases) {
     const { texts } = draw(tables)['backprop-error.svg'];
-    assert.equal(texts[0], title);
-    for (const words of drawn) assert.ok(texts.includes(words), `${title}: ${words}`);
-    for (const words of absent) assert.ok(!texts.includes(words), `${title}: ${words}`);
+    for (const words of drawn) assert.ok(texts.includes(words), words);
+    for (const words of absent) assert.ok(!texts.includes(words), words);
   }
 });
 
-test('pattern names: those of the error table, escaped', () => {
+test('pattern names and labels: those of the tables, escaped', () => {
   // <, & and " no SVG may hold as they stand
   const names = ['pattern 0 (<)', 'pattern 1 (&)', 'pattern 2 (")', 'pattern 3'];
-  let responses = 'pattern\toutput\tdesired\tfinal\n';
+  let responses = 'pattern\toutput\tdesired\tfinal\tlabel\n';
   names.forEach((_, p) => {
-    for (let k = 0; k < 8; ++k) responses += `${p}\t${k}\t1.000\t0.500\n`;
+    for (let k = 0; k < 8; ++k) responses += `${p}\t${k}\t1.000\t0.125\t0.12\n`;
   });
   const error = `pass\titeration\ttotal\t${names.join('\t')}\n1\t4\t2.000${'\t0.500'.repeat(4)}\n`;
-  const pictures = draw({ error, weights: sample.weights, responses });
+  const texts = sample.texts.replace(/^pattern\t.*\n/gm, '').replace('pass total\t\tpass total\n',
+    `$&${names.map((name, p) => `pattern\t${p}\t${name}\n`).join('')}`);
+  const pictures = draw({ error, weights: sample.weights, responses, texts });
   for (const picture of ['backprop-error.svg', 'backprop-responses.svg']) {
     for (const name of names) assert.ok(pictures[picture].texts.includes(name), `${picture}: ${name}`);
   }
-  // Without the error table, the responses are named by number alone.
-  const alone = draw({ responses })['backprop-responses.svg'].texts;
-  for (const p of [0, 1, 2, 3]) assert.ok(alone.includes(`pattern ${p}`), `pattern ${p}`);
-});
-
-test('numbers as C prints them', () => {
-  const cases = [
-    ['0.12', '%.2f', 0.125], // a tie goes to the even digit
-    ['0.88', '%.2f', 0.875],
-    ['0.062', '%.3f', 0.0625],
-    ['-0.062', '%.3f', -0.0625],
-    ['0.188', '%.3f', 0.1875],
-    ['2', '%.0f', 2.5],
-    ['4', '%.0f', 3.5],
-    ['-0.000', '%.3f', -0.0001],
-    ['0.063', '%.3f', 0.0626],
-    ['0.14', '%.2f', 0.135], // 0.135 is a little above the tie
-    ['1.00', '%.2f', 0.996],
-    ['16.0', '%.1f', 16],
-    ['pattern 3 (D)', messages.pattern_with_character, 3, 68],
-  ];
-  for (const [expected, text, ...values] of cases) assert.equal(format(text, ...values), expected);
-});
-
-// The C string that initializes `name` in a header, PRId64 read as the d it prints.
-function header_string(header, name) {
-  const found = header.match(new RegExp(`\\b${name}\\[\\] =((?:\\s*(?:"(?:[^"\\\\]|\\\\.)*"|PRId64))+);`));
-  assert.ok(found, `${name} is not a plain string in the header`);
-  return [...found[1].matchAll(/"((?:[^"\\]|\\.)*)"|PRId64/g)]
-    .map(([, literal]) => (literal === undefined ? 'd' : literal))
-    .join('')
-    .replace(/\\(.)/g, (_, c) => (c === 'n' ? '\n' : c));
-}
-
-test('the texts and the shape are those of backprop-plot and backprop', () => {
-  const header = read('backprop_plot/messages.hpp');
-  for (const [name, text] of Object.entries(messages)) assert.equal(text, header_string(header, name), name);
-  const shape_header = read('backprop/shape.hpp');
-  for (const [name, value] of Object.entries(shape)) {
-    const found = shape_header.match(new RegExp(`#define BACKPROP_${name.toUpperCase()} (\\S+)`));
-    assert.ok(found, name);
-    assert.equal(value, Number(found[1]), name);
-  }
+  // Each final output is labelled as the table writes it (C rounds the tie 0.125 to even).
+  const labels = pictures['backprop-responses.svg'].texts.filter((t) => /^\d\.\d\d$/.test(t));
+  assert.deepEqual([...new Set(labels)], ['0.12']);
+  assert.equal(labels.length, 32);
 });
