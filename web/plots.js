@@ -75,6 +75,15 @@ function read_text_table(text_of_table) {
   return parts;
 }
 
+// The network's shape as the texts table gives it: { line_count, line_length,
+// output_count }; null when the text is no such table.
+export function network_shape(text_of_table) {
+  const texts = read_text_table(text_of_table);
+  if (!texts) return null;
+  return { line_count: number_of(texts, 'lines'), line_length: number_of(texts, 'columns'),
+    output_count: number_of(texts, 'output neurodes') };
+}
+
 const is_number = (field) => /^-?\d+(\.\d+)?$/.test(field);
 const has = (texts, parts) => parts.every((part) => texts.has(part));
 // The texts of a part, a line each; the first; the number of its first row.

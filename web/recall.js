@@ -4,10 +4,9 @@
 // one-letter letters file the page writes; and the run's recognition-vs-noise curve.
 // All text is set as text, never as markup.
 import { curve_picture } from './recall_curve.js';
-import { shape } from './plots.js';
+import { network_shape } from './plots.js';
 
 const element = (id) => document.getElementById(id);
-const pixels = shape.line_length * shape.line_count;
 
 let worker = null;  // the worker of the panel shown, or null
 
@@ -31,8 +30,8 @@ function desired_outputs(responses) {
 }
 
 // A letters file of one letter: the grid's pixels (1 on, 0 off) line by line, then the
-// desired outputs, in the layout of alphabet.
-function letters_file(on, desired) {
+// desired outputs, in the layout of alphabet, for a network of the shape given.
+function letters_file(on, desired, shape) {
   const lines = [`${shape.line_length}  ${shape.line_count}  1`, '1'];
   for (let line = 0; line < shape.line_count; ++line) {
     lines.push(on.slice(line * shape.line_length, (line + 1) * shape.line_length)
@@ -43,7 +42,7 @@ function letters_file(on, desired) {
 }
 
 // The bits of a character as the table names it ("A", or "code 7"), output 0 the highest.
-function bits_of(reads_as) {
+function bits_of(reads_as, shape) {
   const code = reads_as.length === 1 ? reads_as.charCodeAt(0) : Number(/\d+/.exec(reads_as)?.[0]);
   return Array.from({ length: shape.output_count },
                     (_, k) => (code >> (shape.output_count - 1 - k)) & 1);
@@ -61,6 +60,9 @@ function download_link(name, text, type) {
 // tables of the run's pictures; state is what a test reads (window.neurodes.recall).
 export function show_recall(directory, record, alphabet, tables, state) {
   stop_recall();
+  const shape = network_shape(tables?.texts);
+  if (shape === null) return;
+  const pixels = shape.line_length * shape.line_count;
   worker = new Worker('recall_worker.js', { type: 'module' });
   const this_worker = worker;
   const names = (tables?.error ?? '').split('\n')[0].split('\t').slice(3);
@@ -93,7 +95,7 @@ export function show_recall(directory, record, alphabet, tables, state) {
   const ask = () => {
     waiting = true;
     again = false;
-    state.letters = letters_file(on, desired[start_from] ?? []);
+    state.letters = letters_file(on, desired[start_from] ?? [], shape);
     this_worker.postMessage({ ask: { id: ++asked, letters: state.letters } });
   };
   // Each change shown at once in the grid, and asked as soon as the worker is free.
@@ -121,7 +123,7 @@ export function show_recall(directory, record, alphabet, tables, state) {
     const row = table.split('\n')[1].split('\t');
     const field = (name) => row[header.indexOf(name)];
     const values = Array.from({ length: shape.output_count }, (_, k) => field(`output ${k}`));
-    const bits = bits_of(field('reads as'));
+    const bits = bits_of(field('reads as'), shape);
     outputs.replaceChildren(...values.map((value, k) => {
       const box = document.createElement('div');
       box.className = 'output';
@@ -153,7 +155,7 @@ export function show_recall(directory, record, alphabet, tables, state) {
       choice.replaceChildren(...grids.map((_, p) => Object.assign(
         document.createElement('option'), { value: String(p), textContent: names[p] ?? `pattern ${p}` })));
       choice.onchange = () => start_letter(Number(choice.value));
-      const curve = curve_picture(started.noise, names);
+      const curve = curve_picture(started.noise, names, shape);
       const figure = element('recall-curve');
       figure.replaceChildren();
       if (curve !== null) {

@@ -2,12 +2,12 @@
 // plots.js's: drawn from the table backprop-recall --curve --data writes (pattern,
 // flipped, trials, right), the share of the noisy copies read right against the pixels
 // flipped, for all letters (black) and for each (its colour in the other pictures).
-import { pattern_colours, rotated_text, shape, svg_picture, text } from './plots.js';
+import { pattern_colours, rotated_text, svg_picture, text } from './plots.js';
 
 const texts = {
   title: 'backprop-recall: noisy copies read right against the pixels flipped ' +
     '(%d copies of each letter a step)',
-  xlabel: `pixels flipped at random (of the ${shape.line_length * shape.line_count})`,
+  xlabel: 'pixels flipped at random (of the %d)',
   ylabel: 'copies read right (%)',
   all: 'all letters',
 };
@@ -29,8 +29,9 @@ function read_noise_table(table) {
 }
 
 // { svg, description, readable_width } of the table's curve, the patterns named by
-// names (their legends' names in the other pictures), or null.
-export function curve_picture(table, names) {
+// names (their legends' names in the other pictures), for a network of the shape given
+// (plots.js's network_shape), or null.
+export function curve_picture(table, names, shape) {
   const rows = read_noise_table(table);
   if (rows === null) return null;
   const width = 1000;
@@ -60,7 +61,8 @@ export function curve_picture(table, names) {
   body.push(`<path d="${grid.join('')}" stroke="#a0a0a0" stroke-width="0.5" ` +
     'stroke-dasharray="2,4" fill="none"/>');
   body.push(rotated_text(24, (top + bottom) / 2, texts.ylabel));
-  body.push(text((left + right) / 2, bottom + 46, texts.xlabel));
+  body.push(text((left + right) / 2, bottom + 46,
+                 texts.xlabel.replace('%d', String(shape.line_length * shape.line_count))));
   const name = (pattern) => (pattern === 'all' ? texts.all : names[Number(pattern)] ??
     `pattern ${pattern}`);
   const colour = (pattern, n) => (pattern === 'all' ? 'black' : pattern_colours[n % 10]);
