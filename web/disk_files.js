@@ -5,8 +5,9 @@
 // (web/disk_folder.js), which opens them; a file the program makes is written once its
 // handle is open (fd_write waits for it, standard_streams.js). Emscripten's MEMFS keeps
 // the names; only the contents live on the disk. A file's writes are gathered into
-// pieces of up to a mebibyte before they go to the disk: each call of the handle costs
-// about a millisecond whatever its size, as much as writing a fifth of a mebibyte.
+// pieces of up to 256 KiB before they go to the disk: each call of the handle costs about
+// a millisecond whatever its size, as much as writing 160 KiB. (Larger pieces gain
+// little more, and the last is written when a run ends, after a Ctrl-C too.)
 
 mergeInto(LibraryManager.library, {
   // Writes out what the program wrote to file and the disk does not have yet (its
@@ -72,7 +73,7 @@ mergeInto(LibraryManager.library, {
         const node = stream.node;
         const file = node.disk;
         if (file.handle === null) throw new FS.ErrnoError(29);  // EIO
-        const behind_size = 1 << 20;
+        const behind_size = 1 << 18;
         if (file.behind_length > 0 && (position !== file.behind_at + file.behind_length ||
                                        file.behind_length + length > behind_size)) {
           write_behind(file);

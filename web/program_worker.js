@@ -28,7 +28,7 @@ const longest_turn_ms = 50;
 // The program's output goes through the line discipline to the page once this many
 // bytes are held, or this many ms after the last batch: a message for each write would
 // cost the page more than drawing them.
-const batch_bytes = 65536;
+const batch_bytes = 4096;
 const batch_ms = 4;
 
 const signal_numbers = { SIGINT: 2, SIGQUIT: 3 };
