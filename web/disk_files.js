@@ -4,19 +4,39 @@
 // any length stays out of the page's memory. The handles come from Module.disk
 // (web/disk_folder.js), which opens them; a file the program makes is written once its
 // handle is open (fd_write waits for it, standard_streams.js). Emscripten's MEMFS keeps
-// the names; only the contents live on the disk.
+// the names; only the contents live on the disk. A file's writes are gathered into
+// pieces of up to 256 KiB before they go to the disk: each call of the handle costs about
+// a millisecond whatever its size, as much as writing 160 KiB. (Larger pieces gain
+// little more, and the last is written when a run ends, after a Ctrl-C too.)
 
 mergeInto(LibraryManager.library, {
+  // Writes out what the program wrote to file and the disk does not have yet (its
+  // writes from behind_at on, behind_length bytes, in file.behind). A full disk fails the
+  // write or close that comes next, as the disk's error.
+  $write_behind__deps: ['$FS'],
+  $write_behind: function(file) {
+    if (file.behind_length === undefined || file.behind_length === 0) return;
+    const length = file.behind_length;
+    file.behind_length = 0;
+    try {
+      file.handle.write(file.behind.subarray(0, length), { at: file.behind_at });
+    } catch {
+      // The origin's share of the disk is used up: as a full disk.
+      throw new FS.ErrnoError(51);  // ENOSPC
+    }
+  },
+
   // The file ops of a node whose contents are the disk file node.disk: { handle (null
   // until open), changed (written or made by the program) }. node.usedBytes is its size,
   // as MEMFS keeps it, so MEMFS's getattr and llseek serve as they are.
-  $disk_ops__deps: ['$FS', '$MEMFS'],
+  $disk_ops__deps: ['$FS', '$MEMFS', '$write_behind'],
   $disk_ops: {
     node: {
       getattr: function(node) { return MEMFS.node_ops.getattr(node); },
       setattr: function(node, attr) {
         MEMFS.node_ops.setattr(node, { mode: attr.mode, timestamp: attr.timestamp });
         if (attr.size === undefined) return;
+        if (node.disk.handle !== null) write_behind(node.disk);
         node.disk.changed = true;
         node.disk.ahead_length = 0;
         node.usedBytes = attr.size;
@@ -33,6 +53,7 @@ mergeInto(LibraryManager.library, {
       read: function(stream, buffer, offset, length, position) {
         const file = stream.node.disk;
         if (file.handle === null) throw new FS.ErrnoError(29);  // EIO
+        write_behind(file);
         const end = Math.min(stream.node.usedBytes, position + length);
         if (end <= position) return 0;
         if (file.ahead === undefined || position < file.ahead_at ||
@@ -50,20 +71,37 @@ mergeInto(LibraryManager.library, {
       },
       write: function(stream, buffer, offset, length, position) {
         const node = stream.node;
-        if (node.disk.handle === null) throw new FS.ErrnoError(29);  // EIO
-        let written = 0;
-        try {
-          written = node.disk.handle.write(buffer.subarray(offset, offset + length),
-                                           { at: position });
-        } catch {
-          // The origin's share of the disk is used up: as a full disk.
-          throw new FS.ErrnoError(51);  // ENOSPC
+        const file = node.disk;
+        if (file.handle === null) throw new FS.ErrnoError(29);  // EIO
+        const behind_size = 1 << 18;
+        if (file.behind_length > 0 && (position !== file.behind_at + file.behind_length ||
+                                       file.behind_length + length > behind_size)) {
+          write_behind(file);
         }
-        node.disk.changed = true;
-        node.disk.ahead_length = 0;
+        let written = length;
+        if (length >= behind_size) {
+          try {
+            written = file.handle.write(buffer.subarray(offset, offset + length), { at: position });
+          } catch {
+            throw new FS.ErrnoError(51);  // ENOSPC
+          }
+        } else {
+          if (file.behind === undefined) file.behind = new Uint8Array(behind_size);
+          if (!(file.behind_length > 0)) {
+            file.behind_at = position;
+            file.behind_length = 0;
+          }
+          file.behind.set(buffer.subarray(offset, offset + length), file.behind_length);
+          file.behind_length += length;
+        }
+        file.changed = true;
+        file.ahead_length = 0;
         node.timestamp = Date.now();
         node.usedBytes = Math.max(node.usedBytes, position + written);
         return written;
+      },
+      close: function(stream) {
+        if (stream.node.disk.handle !== null) write_behind(stream.node.disk);
       },
     },
   },
@@ -87,9 +125,10 @@ mergeInto(LibraryManager.library, {
 
   // Makes the folder path, whose new regular files are made on Module.disk, and gives
   // the operations on its files: add (a file already on the disk, as given to the
-  // program), left (the files the program made or changed, as [name, disk file, bytes]) and
-  // write (a file changed from outside the program, which it does not count as changed).
-  $disk_folder__deps: ['$FS', '$MEMFS', '$disk_node'],
+  // program), write_out (what the disk does not have yet of them, at the end of a run),
+  // left (the files the program made or changed, as [name, disk file, bytes]) and write
+  // (a file changed from outside the program, which it does not count as changed).
+  $disk_folder__deps: ['$FS', '$MEMFS', '$disk_node', '$write_behind'],
   $disk_folder__postset: 'Module["diskFolder"] = disk_folder;',
   $disk_folder: function(path, new_files_on_disk) {
     FS.mkdir(path);
@@ -109,6 +148,17 @@ mergeInto(LibraryManager.library, {
       add: function(name, file, size) {
         disk_node(MEMFS.createNode(folder, name, 0o100644, 0), file).usedBytes = size;
       },
+      write_out: function() {
+        for (const name of Object.keys(folder.contents)) {
+          const file = folder.contents[name].disk;
+          if (file === undefined || file.handle === null) continue;
+          try {
+            write_behind(file);
+          } catch {
+            // A full disk at the end of a run: the file is what the disk took.
+          }
+        }
+      },
       left: function() {
         return Object.keys(folder.contents)
           .map(function(name) {
@@ -120,6 +170,11 @@ mergeInto(LibraryManager.library, {
       write: function(name, bytes) {
         const node = folder.contents[name];
         if (node === undefined || node.disk === undefined || node.disk.handle === null) return;
+        try {
+          write_behind(node.disk);
+        } catch {
+          // The program hears of its own full disk; these bytes replace what it wrote.
+        }
         node.disk.handle.truncate(0);
         node.disk.handle.write(bytes, { at: 0 });
         node.usedBytes = bytes.length;

@@ -18,10 +18,22 @@ export function disk_folder(directory) {
     files.push(file);
     return file;
   };
+  const new_file = () => open({ name: `file-${++count}`, handle: null, changed: false,
+                                 size_when_open: null }, true);
+  // The first file the program makes is opened before it asks for it (a record of
+  // backprop's, made once its seed is typed), so that it need not wait for the handle.
+  let spare = null;
   return {
-    // A new file, its handle opening.
-    create: () => open({ name: `file-${++count}`, handle: null, changed: false,
-                         size_when_open: null }, true),
+    // A new file, its handle opening (or open).
+    create: () => {
+      const file = spare ?? new_file();
+      spare = null;
+      return file;
+    },
+    // The first file to be made, opened from now on.
+    prepare: () => {
+      spare ??= new_file();
+    },
     // The file name of the folder, once open.
     open: async (name) => {
       const file = open({ name, handle: null, changed: false, size_when_open: null }, false);

@@ -21,7 +21,7 @@ export default [
     rules: { 'no-undef': 'off' },
   },
   {
-    files: ['tests/**/*.mjs', 'web/eslint.config.js'],
+    files: ['tests/**/*.mjs', 'bench/**/*.mjs', 'web/eslint.config.js'],
     languageOptions: { globals: { ...globals.node, ...globals.browser } },
   },
 ];

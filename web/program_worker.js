@@ -49,6 +49,7 @@ master.activate({
   // The program's output is posted as it goes (hand_over); the echo of a key, or what a
   // Ctrl-Q lets go, once the line discipline has done with it.
   write(data, done) {
+    ++from_discipline;
     if (output.length === 0) queueMicrotask(post_output);
     output.push(data);
     done();
@@ -82,12 +83,63 @@ function post_output() {
 // The program's output not yet handed to the line discipline.
 let held = [];
 let held_bytes = 0;
+
+// Whether the line discipline's output processing does no more than make each line end
+// CR-LF (the settings it starts with, which no program here changes).
+function line_ends_only() {
+  const t = slave.ioctl('TCGETS');
+  return t.OPOST_P && t.ONLCR_P && !t.OLCUC_P && !t.OCRNL_P && !t.ONOCR_P && !t.ONLRET_P &&
+    !t.TABDLY_XTABS_P;
+}
+
+// bytes with each line end made CR-LF.
+function with_crlf(bytes) {
+  let line_ends = 0;
+  for (let at = bytes.indexOf(10); at >= 0; at = bytes.indexOf(10, at + 1)) ++line_ends;
+  const all = new Uint8Array(bytes.length + line_ends);
+  let to = 0;
+  for (let from = 0; from < bytes.length;) {
+    const end = bytes.indexOf(10, from);
+    const line = bytes.subarray(from, end < 0 ? bytes.length : end);
+    all.set(line, to);
+    to += line.length;
+    if (end < 0) break;
+    all[to++] = 13;
+    all[to++] = 10;
+    from = end + 1;
+  }
+  return all;
+}
+
+// Gives bytes to the line discipline; whether it wrote them out at once (not held by a
+// Ctrl-S).
+let from_discipline = 0;  // the writes of the line discipline so far
+function through_discipline(bytes) {
+  const before = from_discipline;
+  // In slices: xterm-pty spreads each into function arguments.
+  for (let from = 0; from < bytes.length; from += 16384)
+    slave.write(Array.from(bytes.subarray(from, from + 16384)));
+  return from_discipline > before;
+}
+
+// The line discipline takes each byte as an array of its own: the program's lines, up to
+// the last line end, are made CR-LF here instead, in one piece, whenever its first byte
+// shows that the output is not held and the line discipline does no more. It still takes
+// the last line end and what follows, so that it knows the column a line typed at a
+// prompt begins in, as for Backspace over a tab.
 function hand_over() {
   const all = joined(held.splice(0));
   held_bytes = 0;
-  // In slices: xterm-pty spreads each into function arguments.
-  for (let from = 0; from < all.length; from += 16384)
-    slave.write(Array.from(all.subarray(from, from + 16384)));
+  const last_line_end = all.lastIndexOf(10);
+  if (last_line_end <= 0 || !line_ends_only()) {
+    through_discipline(all);
+  } else if (!through_discipline(all.subarray(0, 1))) {
+    through_discipline(all.subarray(1));
+  } else {
+    if (output.length === 0) queueMicrotask(post_output);
+    output.push(with_crlf(all.subarray(1, last_line_end)));
+    through_discipline(all.subarray(last_line_end));
+  }
   post_output();
 }
 
@@ -227,6 +279,7 @@ async function run({ folder: where, directory, files }) {
     const module = await loading;
     const made = module.diskFolder(folder, true);
     for (const [file, bytes] of files) made.add(file, await disk.add(bytes), bytes.length);
+    disk.prepare();
     module.FS.chdir(folder);
     folder_files = made;
     program = module;
@@ -235,6 +288,7 @@ async function run({ folder: where, directory, files }) {
     } finally {
       program = null;  // a key typed from now on signals nothing
       hand_over();
+      made.write_out();
       left = made.left().map(([file, { name: on_disk }, size]) => [file, on_disk, size]);
       await disk.close();
     }

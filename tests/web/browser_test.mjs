@@ -421,14 +421,15 @@ const groups = {
                 `${web_seconds.toFixed(3)} s in the page, ${native_seconds.toFixed(3)} s native ` +
                 `on a pseudo-terminal (page ${web_times.map((t) => t.toFixed(3)).join(' ')}; ` +
                 `native ${native_times.map((t) => t.toFixed(3)).join(' ')})`);
-    // The native program on a pseudo-terminal writes once a pass, no longer a line at a
-    // time, and takes 4 to 5 ms where it took 13 to 16: against that run the page took 6
-    // to 8 times, and 9 to 14 without the terminal's warm-up; against this one it takes
-    // about 20 times. The aim is 30 times at most: the test fails above 45, a real loss of
-    // speed, and tells the ratio either way.
+    // The native program on a pseudo-terminal writes once a pass and takes 4 to 5 ms.
+    // The page of 6bbe5ba, the same run in the same browser, took 62 to 70 ms (medians of 15
+    // loads alternating with this page's, bench/compare_pages.mjs), some 14 times the
+    // native run; the aim is half of that, 7 times. This page takes about 20 times, most
+    // of it xterm.js's parsing and drawing with its screen reader's rows; the test fails
+    // above 45, a real loss of speed, and tells the ratio either way.
     const ratio = web_seconds / native_seconds;
-    console.log(`backprop seed 1: the page takes ${ratio.toFixed(1)} times the native time` +
-                (ratio > 30 ? ', above the aim of 30' : ''));
+    console.log(`backprop seed 1: the page takes ${ratio.toFixed(1)} times the native time ` +
+                `(6bbe5ba's page about 14 times, the aim 7)`);
     check(ratio <= 45, 'backprop seed 1 more than 45 times slower');
     await page.close();
   },
