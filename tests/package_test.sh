@@ -55,7 +55,7 @@ done
 [ "$("$bin/backprop-plot")" = "$(printf 'backprop-error.png\nbackprop-weights.png\nbackprop-responses.png')" ] ||
   fail "installed backprop-plot did not draw the run"
 # The network of that run reads the sample letters, all but C.
-"$bin/backprop-recall" >recall.txt && grep -qx '9 of 10 letters read right.' recall.txt ||
+{ "$bin/backprop-recall" >recall.txt && grep -qx '9 of 10 letters read right.' recall.txt; } ||
   fail "installed backprop-recall: $(tail -n 2 recall.txt)"
 
 # Installed for real, the pages are found by what they are about. Only as root (CI's

@@ -21,7 +21,7 @@ while read -r name arguments; do
   # shellcheck disable=SC2086 # the arguments are words
   "$bin/backprop-recall" $arguments >out.txt 2>err.txt
   status=$?
-  [ $status -eq 0 ] && [ ! -s err.txt ] || fail "$arguments: status $status, $(cat err.txt)"
+  { [ $status -eq 0 ] && [ ! -s err.txt ]; } || fail "$arguments: status $status, $(cat err.txt)"
   cmp -s "$checked/$name" out.txt || { fail "$name differs:"; diff "$checked/$name" out.txt | head -20; }
 done <"$checked/cases"
 names=$("$bin/backprop-recall" --curve --data)
