@@ -7,10 +7,11 @@
 // ratios new / old.
 //
 //   node bench/compare_pages.mjs NEW_SITE OLD_SITE [LOADS]   (15 loads of each by default)
-import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+
+import { serve } from '../tests/web/site_server.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const { chromium } = await import(path.join(root, 'web/node_modules/playwright-core/index.mjs'));
@@ -19,17 +20,6 @@ const loads = Number(process.argv[4] ?? 15);
 const alphabet = fs.readFileSync(path.join(root, 'examples/alphabet'));
 const endless = Buffer.from(alphabet.toString().replace('0  1  0  0  0  0  0  1',
                                                          '0  1  0  0  0  0  0  2'));
-
-function serve(site) {
-  return new Promise((resolve) => {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '0'],
-                         { cwd: site, stdio: ['ignore', 'pipe', 'ignore'] });
-    server.stdout.on('data', (data) => {
-      const port = /port (\d+)/.exec(data.toString());
-      if (port) resolve({ server, url: `http://127.0.0.1:${port[1]}` });
-    });
-  });
-}
 
 // A page of backprop at its first prompt, and when the prompt came. The folder's files
 // are given as the site's page reads them: a page that keeps them on the disk

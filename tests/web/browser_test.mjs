@@ -11,11 +11,13 @@
 // NEURODES_WEB_TESTS names the groups to run (by default all: the names of `groups`
 // below, comma-separated); NEURODES_LONG_RUN_SECONDS how long the endless training runs
 // before Stop (by default 15).
-import { execFileSync, spawn, spawnSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+
+import { serve } from './site_server.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const { chromium } = await import(path.join(root, 'web/node_modules/playwright-core/index.mjs'));
@@ -56,17 +58,6 @@ function native_run(program, files, keys) {
   fs.rmSync(folder, { recursive: true });
   return { bytes: Buffer.from(result.bytes, 'base64'), status: result.status, left,
            after_key: result.after_key };
-}
-
-function serve() {
-  return new Promise((resolve) => {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '0'],
-                         { cwd: site, stdio: ['ignore', 'pipe', 'ignore'] });
-    server.stdout.on('data', (data) => {
-      const port = /port (\d+)/.exec(data.toString());
-      if (port) resolve({ server, url: `http://127.0.0.1:${port[1]}` });
-    });
-  });
 }
 
 const key_names = { '\n': 'Enter', '\x7f': 'Backspace', '\x03': 'Control+c', '\x04': 'Control+d',
@@ -887,7 +878,7 @@ const groups = {
 
 const chosen = process.env.NEURODES_WEB_TESTS?.split(',') ?? Object.keys(groups);
 for (const group of chosen) if (!Object.hasOwn(groups, group)) throw new Error(`no group ${group}`);
-const { server, url } = await serve();
+const { server, url } = await serve(site);
 const browser = await chromium.launch({
   executablePath: '/usr/bin/chromium',
   args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
