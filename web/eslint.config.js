@@ -15,6 +15,10 @@ export default [
     languageOptions: { globals: globals.worker },
   },
   {
+    files: ['web/early_keys.js'],
+    languageOptions: { sourceType: 'script' },
+  },
+  {
     files: ['web/standard_streams.js', 'web/disk_files.js'],
     languageOptions: { sourceType: 'script' },
     // Emscripten's names, and the library's own, which name each other by their keys.

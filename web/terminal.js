@@ -21,29 +21,6 @@ function fitting_font_size(width, larger) {
   return larger ? Math.max(fitting, larger_size) : fitting;
 }
 
-// The keys typed while the page loads, with nothing focused, as the terminal would give
-// them, until the terminal takes the keyboard.
-const early_keys = [];
-const control_keys = { c: '\x03', d: '\x04' };
-function keep_early_key(event) {
-  if (event.target !== document.body && event.target !== document.documentElement) return;
-  const control = event.ctrlKey && !event.altKey && !event.metaKey;
-  if (control && control_keys[event.key.toLowerCase()] !== undefined) {
-    early_keys.push(control_keys[event.key.toLowerCase()]);
-  } else if (event.ctrlKey || event.altKey || event.metaKey) {
-    return;
-  } else if (event.key === 'Enter') {
-    early_keys.push('\r');
-  } else if (event.key === 'Backspace') {
-    early_keys.push('\x7f');
-  } else if ([...event.key].length === 1) {
-    early_keys.push(event.key);
-  } else {
-    return;
-  }
-  event.preventDefault();
-}
-addEventListener('keydown', keep_early_key, true);
 
 // Resolves once the browser has painted a frame: the terminal draws in its own callback
 // of the frame, made before this one, and the paint follows the frame's callbacks.
@@ -193,8 +170,8 @@ export function open_terminal(element, name, on_bytes) {
   // go to the run.
   const focus = () => warmed_up.then(() => {
     xterm.focus();
-    removeEventListener('keydown', keep_early_key, true);
-    if (early_keys.length > 0) send(early_keys.splice(0).join(''));
+    const early = window.neurodes_early_keys.take();
+    if (early !== '') send(early);
   });
 
   // The font at least larger_size, its columns scrolling sideways, or fitting the width.
