@@ -54,7 +54,7 @@ training_end run_passes(backprop_state& state) {
       state.out_file_error = errno != 0 ? errno : EIO;  // the failed write's: nothing since failed
       return training_end::write_failed;
     }
-    end_of_step();
+    end_of_pass();
     if (const auto end = stop_reason(state)) return *end;
   }
   return training_end::finished;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "common/exit_status.hpp"
 #include "common/floating_point.hpp"
@@ -48,6 +49,9 @@ bool output_is_terminal = false;
 // step's picture.
 char output_buffer[1 << 16];
 
+// When end_of_pass last wrote standard output out, in ns of the monotonic clock.
+std::int64_t pass_written_at_ns = 0;
+
 // Before a reading: a failed write to standard output stops the program, which could
 // otherwise go on asking questions that nobody sees.
 void flush_or_stop() {
@@ -68,8 +72,15 @@ void set_up_console(terminal_output on_terminal) {
   std::setvbuf(stderr, nullptr, _IONBF, 0);
 }
 
-void end_of_step() {
-  if (output_is_terminal) std::fflush(stdout);
+void end_of_pass() {
+  if (!output_is_terminal) return;
+  constexpr std::int64_t shortest_gap_ns = 10'000'000;
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  const std::int64_t now_ns = std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+  if (now_ns - pass_written_at_ns < shortest_gap_ns) return;
+  pass_written_at_ns = now_ns;
+  std::fflush(stdout);
 }
 
 void end_of_step(report_text& text) {

@@ -10,7 +10,7 @@
 class report_text;
 
 // How standard output is written out on a terminal, besides before every reading and at
-// the end: a line at a time, or at the end of each pass or step (end_of_step).
+// the end: a line at a time, or as each step or pass ends (end_of_step, end_of_pass).
 enum class terminal_output { by_line, by_step };
 
 // Called first: any of descriptors 0, 1 and 2 that is closed is opened on /dev/null,
@@ -20,11 +20,16 @@ enum class terminal_output { by_line, by_step };
 // buffered otherwise, standard error unbuffered.
 void set_up_console(terminal_output on_terminal = terminal_output::by_step);
 
-// The end of a pass or step: on a terminal, what it printed (text first, where given)
-// is written out now, so that a person watching sees each whole as it ends. Elsewhere
-// it waits for a full buffer.
-void end_of_step();
+// The end of a step: on a terminal, what it printed (text first) is written out now, so
+// that a person watching sees each picture whole as it ends. Elsewhere it waits for a
+// full buffer.
 void end_of_step(report_text& text);
+
+// The end of a pass: on a terminal, what the passes printed is written out once a
+// hundredth of a second has gone by since the last time. A pass takes microseconds,
+// and a write to a terminal costs as much as several of them; a person watching sees no
+// difference at a hundred writes a second. Elsewhere it waits for a full buffer.
+void end_of_pass();
 
 // Writes out standard output: 0, or -1 when this or any earlier write to it failed,
 // after "PROGRAM: write error on standard output: REASON" on the error stream.
