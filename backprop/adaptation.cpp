@@ -17,7 +17,7 @@ double energy(const double (&values)[count]) {
 }
 
 // The four steps in order; GCC compiles all of them into each copy.
-NEURODES_ARITHMETIC_CLONES void adapt_weights_cloned(backprop_state& state, std::int16_t p) {
+NEURODES_ARITHMETIC_BODY void adapt_weights_body(backprop_state& state, std::int16_t p) {
   find_output_errors(state, p);
   find_middle_errors(state);
   adjust_output_weights(state);
@@ -26,7 +26,9 @@ NEURODES_ARITHMETIC_CLONES void adapt_weights_cloned(backprop_state& state, std:
 
 }  // namespace
 
-void adapt_weights(backprop_state& state, std::int16_t p) { adapt_weights_cloned(state, p); }
+void adapt_weights(backprop_state& state, std::int16_t p) {
+  fastest_copy<adapt_weights_body>(state, p);
+}
 
 void find_output_errors(backprop_state& state, std::int16_t p) {
   double total = 0.0;

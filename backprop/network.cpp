@@ -26,7 +26,7 @@ void squash_layer(const double* s, double* output, int count) {
   for (int i = 0; i < count; ++i) output[i] = 1.0 / (output[i] + 1.0);
 }
 
-NEURODES_ARITHMETIC_CLONES void forward_pass_cloned(backprop_state& state, std::int16_t p) {
+NEURODES_ARITHMETIC_BODY void forward_pass_body(backprop_state& state, std::int16_t p) {
   double net_input[output_count];
   static_assert(middle_count <= output_count);
   for (int i = 0; i < middle_count; ++i) {
@@ -51,4 +51,6 @@ double squash(double s) {
   return output;
 }
 
-void forward_pass(backprop_state& state, std::int16_t p) { forward_pass_cloned(state, p); }
+void forward_pass(backprop_state& state, std::int16_t p) {
+  fastest_copy<forward_pass_body>(state, p);
+}

@@ -217,7 +217,7 @@ double correctly_rounded_exp(double x) {
 
 namespace {
 
-NEURODES_ARITHMETIC_CLONES void exponentials_cloned(const double* x, double* e, int count) {
+NEURODES_ARITHMETIC_BODY void exponentials_body(const double* x, double* e, int count) {
   // Four at a time, with no branch; those outside the range (their arithmetic done on 0
   // instead) and those the short path cannot tell are taken one by one, in order, so
   // that the reports come in the order of the arguments. Each block of four is read
@@ -238,7 +238,7 @@ NEURODES_ARITHMETIC_CLONES void exponentials_cloned(const double* x, double* e, 
 
 void exponentials(const double* x, double* e, int count) {
   assert(e == x || e + count <= x || x + count <= e);
-  exponentials_cloned(x, e, count);
+  fastest_copy<exponentials_body>(x, e, count);
 }
 
 double exponential(double x) {

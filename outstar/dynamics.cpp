@@ -70,7 +70,7 @@ double next_weight(const step_inputs& in, double activity, double weight) {
 // false when a result overflowed. The run's flags are known when it is compiled, so the
 // loop has no branch, and all it reads besides the grid is in locals.
 template <const run_kind& kind>
-NEURODES_ARITHMETIC_CLONES bool update_grid(outstar_state& state) {
+NEURODES_ARITHMETIC_BODY bool update_grid(outstar_state& state) {
   const step_inputs in = inputs_of(state, kind.external, kind.outstar);
   // Each grid as its 70 cells in storage order: column by column, as the equations go.
   double* activity = &state.activity[0][0];
@@ -96,7 +96,7 @@ template <const run_kind& kind>
 void time_step(outstar_state& state, bool every_step, report_text& text) {
   text.add<outstar_messages::current_time>(state.current_time);
   shift_history(state, kind.fired);
-  if (!update_grid<kind>(state)) {
+  if (!fastest_copy<update_grid<kind>>(state)) {
     text.write_out();  // the report follows the step's time line, as the step's order has it
     report_overflow();
   }
