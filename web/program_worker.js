@@ -112,13 +112,23 @@ function with_crlf(bytes) {
 }
 
 // Gives bytes to the line discipline; whether it wrote them out at once (not held by a
-// Ctrl-S).
+// Ctrl-S). They go in slices: xterm-pty spreads each into function arguments. While a
+// Ctrl-S holds the output, the line discipline keeps what it is given and lets all of it
+// go in one piece at Ctrl-Q, which would overflow the stack once it held more than some
+// tens of thousands of bytes: once it is full (not writable) the rest goes back to held,
+// for the next hand-over.
 let from_discipline = 0;  // the writes of the line discipline so far
 function through_discipline(bytes) {
   const before = from_discipline;
-  // In slices: xterm-pty spreads each into function arguments.
-  for (let from = 0; from < bytes.length; from += 16384)
-    slave.write(Array.from(bytes.subarray(from, from + 16384)));
+  const slice = 4096;
+  for (let from = 0; from < bytes.length; from += slice) {
+    if (!slave.writable) {
+      held.push(bytes.subarray(from));
+      held_bytes += bytes.length - from;
+      break;
+    }
+    slave.write(Array.from(bytes.subarray(from, from + slice)));
+  }
   return from_discipline > before;
 }
 
@@ -233,7 +243,10 @@ const streams = {
   // Calls done once the screen is less far behind, after a turn for the keys.
   catch_up(done) {
     hand_over();
-    wait((woken) => when_screen(most_bytes_ahead / 2, () => take_turn(woken)), done);
+    wait((woken) => when_screen(most_bytes_ahead / 2, () => take_turn(woken)), () => {
+      hand_over();  // what the line discipline could not take while the output was held
+      done();
+    });
   },
   read(room, done) {
     let bytes = new Uint8Array(0);
