@@ -26,10 +26,20 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // Sets the size of the disk file behind handle to size, unless it has it already. A
+  // file cut to no bytes is written out to the disk in whole when it is closed (ext4,
+  // XFS and btrfs do so, to keep a file rewritten in place safe in a crash): once a
+  // record has grown to gigabytes, the close at the end of its run then waits seconds
+  // for the disk. Every file the program makes is new and empty when it opens it with
+  // "w", so that cutting it is left out.
+  $set_disk_size: function(handle, size) {
+    if (handle.getSize() !== size) handle.truncate(size);
+  },
+
   // The file ops of a node whose contents are the disk file node.disk: { handle (null
   // until open), changed (written or made by the program) }. node.usedBytes is its size,
   // as MEMFS keeps it, so MEMFS's getattr and llseek serve as they are.
-  $disk_ops__deps: ['$FS', '$MEMFS', '$write_behind'],
+  $disk_ops__deps: ['$FS', '$MEMFS', '$write_behind', '$set_disk_size'],
   $disk_ops: {
     node: {
       getattr: function(node) { return MEMFS.node_ops.getattr(node); },
@@ -40,7 +50,7 @@ mergeInto(LibraryManager.library, {
         node.disk.changed = true;
         node.disk.ahead_length = 0;
         node.usedBytes = attr.size;
-        if (node.disk.handle !== null) node.disk.handle.truncate(attr.size);
+        if (node.disk.handle !== null) set_disk_size(node.disk.handle, attr.size);
         else node.disk.size_when_open = attr.size;
       },
     },
@@ -128,7 +138,7 @@ mergeInto(LibraryManager.library, {
   // program), write_out (what the disk does not have yet of them, at the end of a run),
   // left (the files the program made or changed, as [name, disk file, bytes]) and write
   // (a file changed from outside the program, which it does not count as changed).
-  $disk_folder__deps: ['$FS', '$MEMFS', '$disk_node', '$write_behind'],
+  $disk_folder__deps: ['$FS', '$MEMFS', '$disk_node', '$write_behind', '$set_disk_size'],
   $disk_folder__postset: 'Module["diskFolder"] = disk_folder;',
   $disk_folder: function(path, new_files_on_disk) {
     FS.mkdir(path);
@@ -175,8 +185,8 @@ mergeInto(LibraryManager.library, {
         } catch {
           // The program hears of its own full disk; these bytes replace what it wrote.
         }
-        node.disk.handle.truncate(0);
         node.disk.handle.write(bytes, { at: 0 });
+        set_disk_size(node.disk.handle, bytes.length);
         node.usedBytes = bytes.length;
       },
     };
