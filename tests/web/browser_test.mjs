@@ -534,6 +534,43 @@ const groups = {
     await page.close();
   },
 
+  // A training that never ends, where the browser lets the page keep only 20 MB: the
+  // program hears of the full disk at once and ends as natively on one (the same last
+  // lines as on a pseudo-terminal whose backprop.out is /dev/full), the record left
+  // is what the disk took of the native program's (no byte lost from it, no gap), and the
+  // page says why the run ended.
+  async full_disk(browser, url) {
+    const page = await open_page(browser, url, 'backprop', { alphabet: endless_alphabet });
+    await next_wait(page, 0);
+    const session = await page.context().newCDPSession(page);
+    await session.send('Storage.overrideQuotaForOrigin', { origin: url, quotaSize: 20e6 });
+    await type_key(page, '1\n');
+    const ended = await page.waitForFunction(() => window.neurodes.state === 'ended', null,
+                                             { timeout: 60000 }).then(() => true, () => false);
+    check(ended, 'full disk: the run goes on');
+    if (ended) {
+      const { bytes, status, left } = await outcome(page);
+      const record = left['backprop.out'];
+      check(status === 1 && bytes.toString().endsWith(
+        '\r\n error in writing output file!backprop: backprop.out: No space left on device' +
+        '\r\n\r\n\r\n Program terminating with file error'),
+            `full disk: status ${status}, the terminal ends ${JSON.stringify(bytes.toString().slice(-120))}`);
+      const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-web-'));
+      fs.writeFileSync(path.join(folder, 'alphabet'), endless_alphabet);
+      spawnSync(path.join(native_bin, 'backprop'), [], { cwd: folder, input: '1\n', timeout: 3000,
+                                                        stdio: ['pipe', 'ignore', 'ignore'] });
+      const native = fs.readFileSync(path.join(folder, 'backprop.out'));
+      fs.rmSync(folder, { recursive: true });
+      check(record.length > 1e6 && native.length > record.length &&
+            record.equals(native.subarray(0, record.length)),
+            `full disk: the record (${record.length} bytes) is not the native record's beginning`);
+      const note = await page.locator('#written').textContent();
+      check(/^The browser's space for this page ran out: backprop\.out holds what the disk took/.test(note),
+            `full disk: the page says ${note}`);
+    }
+    await page.close();
+  },
+
   // An input file changed during the run is not among the files the program left.
   async edited_input(browser, url) {
     const page = await open_page(browser, url, 'backprop', null, { record: false });
