@@ -296,8 +296,8 @@ async function run(terminal) {
   // A run whose files filled the browser's share of the disk: why it ended.
   const cut = left.filter(([, , , full]) => full).map(([file]) => file);
   element('written').textContent = cut.length === 0 ? '' : `The browser's space for this ` +
-    `page ran out: ${cut.join(', ')} holds what the disk took, and no more.` + keeps +
-    ' (A private window keeps less than it says.)';
+    `page ran out: ${cut.join(', ')} holds what the browser took of it, and no more.${keeps} ` +
+    '(A private window keeps less than it says.)';
   const downloads = element('downloads');
   downloads.replaceChildren();
   page.left = Object.fromEntries(kept);
