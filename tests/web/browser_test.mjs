@@ -319,6 +319,49 @@ async function long_run_in(context, url, seconds) {
   await page.close();
 }
 
+// The run of full_disk, in a new page of browser (a browser or a context), against the
+// beginning of the native record.
+async function full_disk_in(browser, url, native, where) {
+  const page = await open_page(browser, url, 'backprop', { alphabet: endless_alphabet });
+  await next_wait(page, 0);
+  const session = await page.context().newCDPSession(page);
+  await session.send('Storage.overrideQuotaForOrigin', { origin: url, quotaSize: 20e6 });
+  await type_key(page, '1\n');
+  const ended = await page.waitForFunction(() => window.neurodes.state === 'ended', null,
+                                           { timeout: 60000 }).then(() => true, () => false);
+  check(ended, `full disk in ${where}: the run goes on`);
+  if (ended) {
+    const { bytes, status, left } = await outcome(page);
+    const record = left['backprop.out'];
+    check(status === 1 && bytes.toString().endsWith(
+      '\r\n error in writing output file!backprop: backprop.out: No space left on device' +
+      '\r\n\r\n\r\n Program terminating with file error'),
+          `full disk in ${where}: status ${status}, the terminal ends ` +
+          JSON.stringify(bytes.toString().slice(-120)));
+    check(record.length > 1e6 && native.length > record.length &&
+          record.equals(native.subarray(0, record.length)),
+          `full disk in ${where}: the record (${record.length} bytes) is not the native record's ` +
+          'beginning');
+    const note = await page.locator('#written').textContent();
+    check(/^The browser's space for this page ran out: backprop\.out holds what the browser took/
+      .test(note), `full disk in ${where}: the page says ${note}`);
+  }
+  await page.close();
+}
+
+// f(context) in a browser profile kept on the disk, made for it and removed after.
+async function in_profile_on_disk(f) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-web-profile-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    ...launch_options, viewport: { width: 1280, height: 800 } });
+  try {
+    await f(context);
+  } finally {
+    await context.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
 const groups = {
   // The typed transcripts.
   async transcripts(browser, url) {
@@ -553,52 +596,25 @@ const groups = {
   // out to take half a second or more.
   async long_run(browser, url) {
     const seconds = Number(process.env.NEURODES_LONG_RUN_SECONDS ?? 60);
-    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-web-profile-'));
-    const context = await chromium.launchPersistentContext(profile, {
-      ...launch_options, viewport: { width: 1280, height: 800 } });
-    try {
-      await long_run_in(context, url, seconds);
-    } finally {
-      await context.close();
-      fs.rmSync(profile, { recursive: true, force: true });
-    }
+    await in_profile_on_disk((context) => long_run_in(context, url, seconds));
   },
 
   // A training that never ends, where the browser lets the page keep only 20 MB: the
   // program hears of the full disk at once and ends as natively on one (the same last
-  // lines as on a pseudo-terminal whose backprop.out is /dev/full), the record left
-  // is what the disk took of the native program's (no byte lost from it, no gap), and the
-  // page says why the run ended.
+  // lines as on a pseudo-terminal whose backprop.out is /dev/full), the record left is
+  // what the disk took of the native program's (no byte lost from it, no gap), and the
+  // page says why the run ended. In a private window, where the files are kept in memory,
+  // and in a profile kept on the disk: Chromium tells a full disk differently in each.
   async full_disk(browser, url) {
-    const page = await open_page(browser, url, 'backprop', { alphabet: endless_alphabet });
-    await next_wait(page, 0);
-    const session = await page.context().newCDPSession(page);
-    await session.send('Storage.overrideQuotaForOrigin', { origin: url, quotaSize: 20e6 });
-    await type_key(page, '1\n');
-    const ended = await page.waitForFunction(() => window.neurodes.state === 'ended', null,
-                                             { timeout: 60000 }).then(() => true, () => false);
-    check(ended, 'full disk: the run goes on');
-    if (ended) {
-      const { bytes, status, left } = await outcome(page);
-      const record = left['backprop.out'];
-      check(status === 1 && bytes.toString().endsWith(
-        '\r\n error in writing output file!backprop: backprop.out: No space left on device' +
-        '\r\n\r\n\r\n Program terminating with file error'),
-            `full disk: status ${status}, the terminal ends ${JSON.stringify(bytes.toString().slice(-120))}`);
-      const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-web-'));
-      fs.writeFileSync(path.join(folder, 'alphabet'), endless_alphabet);
-      spawnSync(path.join(native_bin, 'backprop'), [], { cwd: folder, input: '1\n', timeout: 3000,
-                                                        stdio: ['pipe', 'ignore', 'ignore'] });
-      const native = fs.readFileSync(path.join(folder, 'backprop.out'));
-      fs.rmSync(folder, { recursive: true });
-      check(record.length > 1e6 && native.length > record.length &&
-            record.equals(native.subarray(0, record.length)),
-            `full disk: the record (${record.length} bytes) is not the native record's beginning`);
-      const note = await page.locator('#written').textContent();
-      check(/^The browser's space for this page ran out: backprop\.out holds what the browser took/.test(note),
-            `full disk: the page says ${note}`);
-    }
-    await page.close();
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-web-'));
+    fs.writeFileSync(path.join(folder, 'alphabet'), endless_alphabet);
+    // The native record's first 40 MB: a larger file would end it by SIGXFSZ.
+    spawnSync('bash', ['-c', 'ulimit -f 40000; exec "$0"', path.join(native_bin, 'backprop')],
+              { cwd: folder, input: '1\n', stdio: ['pipe', 'ignore', 'ignore'] });
+    const native = fs.readFileSync(path.join(folder, 'backprop.out'));
+    fs.rmSync(folder, { recursive: true });
+    await full_disk_in(browser, url, native, 'a private window');
+    await in_profile_on_disk((context) => full_disk_in(context, url, native, 'a profile on disk'));
   },
 
   // An input file changed during the run is not among the files the program left.
