@@ -10,26 +10,63 @@
 // little more, and the last is written when a run ends, after a Ctrl-C too.)
 
 mergeInto(LibraryManager.library, {
+  // The error of a write to file once the disk is full: the file takes no more writes
+  // from then on (ENOSPC), so that it keeps what was written before it, with no gap in
+  // it (file.full set, file.disk_size the bytes it holds).
+  $disk_full__deps: ['$FS'],
+  $disk_full: function(file) {
+    if (!file.full) {
+      file.full = true;
+      file.disk_size = file.handle.getSize();
+    }
+    return new FS.ErrnoError(51);  // ENOSPC
+  },
+
+  // Writes bytes to the disk file file at at; the count the disk took, at least one: a
+  // disk that takes none is full. The browser keeps a share of the disk for the site;
+  // once it is used up, the handle throws QuotaExceededError where the files are kept on
+  // the disk, but returns the file error for no space (-8) as a count, 2^32 - 8, where
+  // they are kept in memory (a private window), having written part of the bytes or none.
+  $disk_write__deps: ['$FS', '$disk_full'],
+  $disk_write: function(file, bytes, at) {
+    if (file.full) throw disk_full(file);
+    let written = 0;
+    try {
+      written = file.handle.write(bytes, { at: at });
+    } catch (error) {
+      if (error.name !== 'QuotaExceededError') throw new FS.ErrnoError(29);  // EIO
+    }
+    if (written > 0 && written <= bytes.length) return written;
+    throw disk_full(file);
+  },
+
   // Writes out what the program wrote to file and the disk does not have yet (its
-  // writes from behind_at on, behind_length bytes, in file.behind). A full disk fails the
-  // write or close that comes next, as the disk's error.
-  $write_behind__deps: ['$FS'],
+  // writes from behind_at on, behind_length bytes, in file.behind). The program was told
+  // they were written: a disk that takes less fails the write or close that comes next.
+  $write_behind__deps: ['$disk_full', '$disk_write'],
   $write_behind: function(file) {
     if (file.behind_length === undefined || file.behind_length === 0) return;
     const length = file.behind_length;
     file.behind_length = 0;
-    try {
-      file.handle.write(file.behind.subarray(0, length), { at: file.behind_at });
-    } catch {
-      // The origin's share of the disk is used up: as a full disk.
-      throw new FS.ErrnoError(51);  // ENOSPC
-    }
+    if (disk_write(file, file.behind.subarray(0, length), file.behind_at) < length)
+      throw disk_full(file);
+  },
+
+  // Sets the size of the disk file behind handle to size, unless it has it already. A
+  // file cut to no bytes is written out to the disk in whole when it is closed (ext4,
+  // XFS and btrfs do so, to keep a file rewritten in place safe in a crash): once a
+  // record has grown to gigabytes, the close at the end of its run then waits seconds
+  // for the disk. Every file the program makes is new and empty when it opens it with
+  // "w", so that cutting it is left out.
+  $set_disk_size: function(handle, size) {
+    if (handle.getSize() !== size) handle.truncate(size);
   },
 
   // The file ops of a node whose contents are the disk file node.disk: { handle (null
   // until open), changed (written or made by the program) }. node.usedBytes is its size,
   // as MEMFS keeps it, so MEMFS's getattr and llseek serve as they are.
-  $disk_ops__deps: ['$FS', '$MEMFS', '$write_behind'],
+  $disk_ops__deps: ['$FS', '$MEMFS', '$disk_full', '$disk_write', '$write_behind',
+                    '$set_disk_size'],
   $disk_ops: {
     node: {
       getattr: function(node) { return MEMFS.node_ops.getattr(node); },
@@ -40,7 +77,7 @@ mergeInto(LibraryManager.library, {
         node.disk.changed = true;
         node.disk.ahead_length = 0;
         node.usedBytes = attr.size;
-        if (node.disk.handle !== null) node.disk.handle.truncate(attr.size);
+        if (node.disk.handle !== null) set_disk_size(node.disk.handle, attr.size);
         else node.disk.size_when_open = attr.size;
       },
     },
@@ -79,12 +116,10 @@ mergeInto(LibraryManager.library, {
           write_behind(file);
         }
         let written = length;
-        if (length >= behind_size) {
-          try {
-            written = file.handle.write(buffer.subarray(offset, offset + length), { at: position });
-          } catch {
-            throw new FS.ErrnoError(51);  // ENOSPC
-          }
+        if (file.full) {
+          throw disk_full(file);
+        } else if (length >= behind_size) {
+          written = disk_write(file, buffer.subarray(offset, offset + length), position);
         } else {
           if (file.behind === undefined) file.behind = new Uint8Array(behind_size);
           if (!(file.behind_length > 0)) {
@@ -126,9 +161,11 @@ mergeInto(LibraryManager.library, {
   // Makes the folder path, whose new regular files are made on Module.disk, and gives
   // the operations on its files: add (a file already on the disk, as given to the
   // program), write_out (what the disk does not have yet of them, at the end of a run),
-  // left (the files the program made or changed, as [name, disk file, bytes]) and write
-  // (a file changed from outside the program, which it does not count as changed).
-  $disk_folder__deps: ['$FS', '$MEMFS', '$disk_node', '$write_behind'],
+  // left (the files the program made or changed, as [name, disk file, bytes], the bytes
+  // those the disk holds where it was full) and write (a file changed from outside the
+  // program, which it does not count as changed).
+  $disk_folder__deps: ['$FS', '$MEMFS', '$disk_node', '$disk_write', '$write_behind',
+                       '$set_disk_size'],
   $disk_folder__postset: 'Module["diskFolder"] = disk_folder;',
   $disk_folder: function(path, new_files_on_disk) {
     FS.mkdir(path);
@@ -155,7 +192,8 @@ mergeInto(LibraryManager.library, {
           try {
             write_behind(file);
           } catch {
-            // A full disk at the end of a run: the file is what the disk took.
+            // A full disk at the end of a run: the file is what the disk took, and says so
+            // (file.full).
           }
         }
       },
@@ -163,7 +201,8 @@ mergeInto(LibraryManager.library, {
         return Object.keys(folder.contents)
           .map(function(name) {
             const node = folder.contents[name];
-            return [name, node.disk, node.usedBytes];
+            const file = node.disk;
+            return [name, file, file !== undefined && file.full ? file.disk_size : node.usedBytes];
           })
           .filter(function(entry) { return entry[1] !== undefined && entry[1].changed; });
       },
@@ -175,9 +214,15 @@ mergeInto(LibraryManager.library, {
         } catch {
           // The program hears of its own full disk; these bytes replace what it wrote.
         }
-        node.disk.handle.truncate(0);
-        node.disk.handle.write(bytes, { at: 0 });
-        node.usedBytes = bytes.length;
+        let taken = 0;
+        try {
+          if (bytes.length > 0) taken = disk_write(node.disk, bytes, 0);
+        } catch {
+          // A full disk: the program reads what the disk took.
+          taken = Math.min(node.disk.disk_size ?? 0, bytes.length);
+        }
+        set_disk_size(node.disk.handle, taken);
+        node.usedBytes = taken;
       },
     };
   },

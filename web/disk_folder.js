@@ -13,7 +13,9 @@ export function disk_folder(directory) {
       .then((handle) => handle.createSyncAccessHandle())
       .then((handle) => {
         file.handle = handle;
-        if (file.size_when_open !== null) handle.truncate(file.size_when_open);
+        // Not cut where it has the size already: see set_disk_size in disk_files.js.
+        if (file.size_when_open !== null && handle.getSize() !== file.size_when_open)
+          handle.truncate(file.size_when_open);
       });
     files.push(file);
     return file;

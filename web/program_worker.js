@@ -12,7 +12,8 @@
 // 'reading' once the screen shows all it wrote, 'running' once it has its line), and at
 // the end { status, failure, left }: the exit status (null where the WebAssembly machine
 // failed), that failure's text and the files the run made or changed, [name, name on
-// the disk, bytes], all of them written out and closed.
+// the disk, bytes, whether the disk was full before it took all of it], all of them
+// written out and closed.
 //
 // The program is Module.terminal's (standard_streams.js): a write waits once the
 // program has run too far ahead of the screen or while the output is held (Ctrl-S), and
@@ -302,7 +303,8 @@ async function run({ folder: where, directory, files }) {
       program = null;  // a key typed from now on signals nothing
       hand_over();
       made.write_out();
-      left = made.left().map(([file, { name: on_disk }, size]) => [file, on_disk, size]);
+      left = made.left().map(([file, { name: on_disk, full }, size]) =>
+        [file, on_disk, size, full === true]);
       await disk.close();
     }
   } catch (error) {

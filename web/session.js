@@ -267,9 +267,15 @@ async function run(terminal) {
   run_reads = page.reads;
   if (this_run > 1) replay = null;
   element('stop').hidden = false;
+  // What the browser says it lets the page keep on the disk, once it has said it.
+  let keeps = '';
+  navigator.storage.estimate().then(({ quota }) => {
+    keeps = ` The browser lets this page keep ${size_text(quota)}.`;
+  }, () => {});
   const session = terminal.start(directory, files, set_state, (written) => {
     element('written').textContent = `Written so far, kept on this computer's disk by the ` +
-      `browser: ${written.map(([file, bytes]) => `${file} ${size_text(bytes)}`).join(', ')}.`;
+      `browser: ${written.map(([file, bytes]) => `${file} ${size_text(bytes)}`).join(', ')}.` +
+      keeps;
   });
   current = session;
   terminal.focus();
@@ -287,7 +293,11 @@ async function run(terminal) {
   set_state('ended');
   element('status').textContent = failure === null ? `${name} ended with exit status ${status}.`
                                                     : `${name} was stopped by an error: ${failure}`;
-  element('written').textContent = '';
+  // A run whose files filled the browser's share of the disk: why it ended.
+  const cut = left.filter(([, , , full]) => full).map(([file]) => file);
+  element('written').textContent = cut.length === 0 ? '' : `The browser's space for this ` +
+    `page ran out: ${cut.join(', ')} holds what the browser took of it, and no more.${keeps} ` +
+    '(A private window keeps less than it says.)';
   const downloads = element('downloads');
   downloads.replaceChildren();
   page.left = Object.fromEntries(kept);

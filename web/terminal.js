@@ -154,7 +154,8 @@ export function open_terminal(element, name, on_bytes) {
     run.postMessage({ start: { folder: '/session', directory, files } });
     return {
       // Resolves to { status, failure, left } once the program has ended: left the files
-      // the program made or changed, [name, name in directory, bytes].
+      // the program made or changed, [name, name in directory, bytes, whether the disk was
+      // full before it took all of it].
       ended,
       // A file of the folder changed while the program runs, from outside it.
       write_file: (file, bytes) => run.postMessage({ file, bytes }),

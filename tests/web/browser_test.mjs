@@ -10,7 +10,7 @@
 //
 // NEURODES_WEB_TESTS names the groups to run (by default all: the names of `groups`
 // below, comma-separated); NEURODES_LONG_RUN_SECONDS how long the endless training runs
-// before Stop (by default 15).
+// before Stop (by default 60).
 import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -258,6 +258,110 @@ const endless_alphabet = Buffer.from(sample_alphabet.toString().replace('0  1  0
                                                                       '0  1  0  0  0  0  0  2'));
 const sample_pattern = fs.readFileSync(path.join(root, 'examples/pattern'));
 
+const launch_options = {
+  executablePath: '/usr/bin/chromium',
+  args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+};
+
+// The run of long_run, in context, with Stop pressed after seconds.
+async function long_run_in(context, url, seconds) {
+  const page = await open_page(context, url, 'backprop', { alphabet: endless_alphabet },
+                               { record: false });
+  await next_wait(page, 0);
+  check(await page.locator('text=Ctrl-C or Stop ends a run; Ctrl-D ends the input.').count() === 1,
+        'the line on Ctrl-C, Stop and Ctrl-D is not on the page');
+  await type_key(page, '1\n');
+  await page.waitForTimeout(1000);
+  check(await page.isVisible('#stop'), 'no Stop button during a run');
+  const sizes = [];
+  for (let waited = 1; waited < seconds; waited += 5) {
+    await page.waitForTimeout(Math.min(5, seconds - waited) * 1000);
+    sizes.push(await page.locator('#written').textContent());
+  }
+  const delay_before = await page.evaluate(() => window.neurodes_delay.longest);
+  const heap = await page.evaluate(() => performance.memory.usedJSHeapSize);
+  // From the click as the page has it: Playwright's own checks before it clicks take
+  // 0.1 to 0.2 s while the terminal draws.
+  await page.evaluate(() => document.getElementById('stop').addEventListener('click', (event) => {
+    window.neurodes_stop_clicked = event.timeStamp;
+  }, { once: true }));
+  await page.click('#stop');
+  await page.waitForFunction(() => window.neurodes.state === 'ended', null, { timeout: 60000 });
+  const { status, ended_at } = await page.evaluate(() => window.neurodes);
+  const before = await page.evaluate(() => window.neurodes_stop_clicked);
+  // backprop-plot reads some 15 MB of record a second in the page.
+  await page.waitForFunction(() => window.neurodes.pictures === true, null,
+                             { timeout: 120000 + 1000 * seconds });
+  const delay = await page.evaluate(() => window.neurodes_delay.longest);
+  const size = await page.evaluate(() => window.neurodes.left['backprop.out'].size);
+  const file = await download(page, 'backprop.out');
+  const downloaded = fs.statSync(file).size;
+  const plot = spawnSync(path.join(native_bin, 'backprop-plot'), ['--data', file], { cwd: os.tmpdir() });
+  for (const table of ['backprop-error.tsv', 'backprop-weights.tsv', 'backprop-responses.tsv',
+                       'backprop-texts.tsv'])
+    fs.rmSync(path.join(os.tmpdir(), table), { force: true });
+  const picture = await page.locator('#figures img').count();
+  console.log(`Stop after ${seconds} s of endless training: ended ` +
+              `${((ended_at - before) / 1000).toFixed(3)} s after the click, status ${status}; longest wait of ` +
+              `the page's thread ${delay_before.toFixed(0)} ms during the run, ${delay.toFixed(0)} ` +
+              `ms to the end of the pictures; the page's JavaScript heap before Stop ` +
+              `${(heap / 1e6).toFixed(1)} MB; record ${size} bytes, downloaded ${downloaded}; ` +
+              `the page said: ${sizes.join(' | ')}`);
+  // The stop itself takes some tens of ms: 0.3 s leaves room for a loaded machine, not
+  // for a close that writes a gigabyte of record out to the disk (0.5 to 1.5 s here).
+  check(ended_at - before < 300 && status === 130, 'Stop: the run did not end within 0.3 s');
+  check(delay < 500, `Stop: the page's thread waited ${delay} ms`);
+  check(downloaded === size && size > 0 && plot.status === 0, 'Stop: the download is not the record');
+  check(picture === 1, `Stop: ${picture} pictures`);
+  check(sizes.every((text) => /backprop\.out \d+\.\d [MG]B/.test(text)) &&
+        new Set(sizes).size === sizes.length, `Stop: the record's size as it grew: ${sizes}`);
+  await page.close();
+}
+
+// The run of full_disk, in a new page of browser (a browser or a context), against the
+// beginning of the native record.
+async function full_disk_in(browser, url, native, where) {
+  const page = await open_page(browser, url, 'backprop', { alphabet: endless_alphabet });
+  await next_wait(page, 0);
+  const session = await page.context().newCDPSession(page);
+  await session.send('Storage.overrideQuotaForOrigin', { origin: url, quotaSize: 20e6 });
+  await type_key(page, '1\n');
+  const ended = await page.waitForFunction(() => window.neurodes.state === 'ended', null,
+                                           { timeout: 60000 }).then(() => true, () => false);
+  check(ended, `full disk in ${where}: the run goes on`);
+  if (ended) {
+    const { bytes, status, left } = await outcome(page);
+    const record = left['backprop.out'];
+    check(status === 1 && bytes.toString().endsWith(
+      '\r\n error in writing output file!backprop: backprop.out: No space left on device' +
+      '\r\n\r\n\r\n Program terminating with file error'),
+          `full disk in ${where}: status ${status}, the terminal ends ` +
+          JSON.stringify(bytes.toString().slice(-120)));
+    check(record.length > 1e6 && native.length > record.length &&
+          record.equals(native.subarray(0, record.length)),
+          `full disk in ${where}: the record (${record.length} bytes) is not the native record's ` +
+          'beginning');
+    const note = await page.locator('#written').textContent();
+    check(/^The browser's space for this page ran out: backprop\.out holds what the browser took/
+      .test(note), `full disk in ${where}: the page says ${note}`);
+  }
+  await page.close();
+}
+
+// f(context) in a browser profile kept on the disk, made for it and removed after.
+async function in_profile_on_disk(f) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-web-profile-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    ...launch_options, viewport: { width: 1280, height: 800 } });
+  try {
+    await f(context);
+  } finally {
+    await context.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
 const groups = {
   // The typed transcripts.
   async transcripts(browser, url) {
@@ -482,56 +586,35 @@ const groups = {
     await page.close();
   },
 
-  // A long training that never ends, stopped with Stop: the run ends within a second,
-  // the page's thread never waits long (the record stays on the disk; the pictures are
-  // made in a worker), the page told the record's size as it grew, and the download is
-  // the whole record.
+  // A long training that never ends, stopped with Stop: the run ends well within a
+  // second of the click, the page's thread never waits long (the record stays on the disk; the
+  // pictures are made in a worker), the page told the record's size as it grew, and the
+  // download is the whole record. In a browser profile kept on the disk, as a class has
+  // it: a private window keeps the site's files in memory, where no close waits for the
+  // disk (and where they run out after some 1.5 GB). A minute's record (about 1.2 GB,
+  // most of it not yet on the disk) is long enough for a close that writes the record
+  // out to take half a second or more.
   async long_run(browser, url) {
-    const seconds = Number(process.env.NEURODES_LONG_RUN_SECONDS ?? 15);
-    const page = await open_page(browser, url, 'backprop', { alphabet: endless_alphabet },
-                                 { record: false });
-    await next_wait(page, 0);
-    check(await page.locator('text=Ctrl-C or Stop ends a run; Ctrl-D ends the input.').count() === 1,
-          'the line on Ctrl-C, Stop and Ctrl-D is not on the page');
-    await type_key(page, '1\n');
-    await page.waitForTimeout(1000);
-    check(await page.isVisible('#stop'), 'no Stop button during a run');
-    const sizes = [];
-    for (let waited = 1; waited < seconds; waited += 5) {
-      await page.waitForTimeout(Math.min(5, seconds - waited) * 1000);
-      sizes.push(await page.locator('#written').textContent());
-    }
-    const delay_before = await page.evaluate(() => window.neurodes_delay.longest);
-    const heap = await page.evaluate(() => performance.memory.usedJSHeapSize);
-    const before = await page.evaluate(() => performance.now());
-    await page.click('#stop');
-    await page.waitForFunction(() => window.neurodes.state === 'ended', null, { timeout: 60000 });
-    const { status, ended_at } = await page.evaluate(() => window.neurodes);
-    // backprop-plot reads some 15 MB of record a second in the page.
-    await page.waitForFunction(() => window.neurodes.pictures === true, null,
-                               { timeout: 120000 + 1000 * seconds });
-    const delay = await page.evaluate(() => window.neurodes_delay.longest);
-    const size = await page.evaluate(() => window.neurodes.left['backprop.out'].size);
-    const file = await download(page, 'backprop.out');
-    const downloaded = fs.statSync(file).size;
-    const plot = spawnSync(path.join(native_bin, 'backprop-plot'), ['--data', file], { cwd: os.tmpdir() });
-    for (const table of ['backprop-error.tsv', 'backprop-weights.tsv', 'backprop-responses.tsv',
-                         'backprop-texts.tsv'])
-      fs.rmSync(path.join(os.tmpdir(), table), { force: true });
-    const picture = await page.locator('#figures img').count();
-    console.log(`Stop after ${seconds} s of endless training: ended after ` +
-                `${((ended_at - before) / 1000).toFixed(3)} s, status ${status}; longest wait of ` +
-                `the page's thread ${delay_before.toFixed(0)} ms during the run, ${delay.toFixed(0)} ` +
-                `ms to the end of the pictures; the page's JavaScript heap before Stop ` +
-                `${(heap / 1e6).toFixed(1)} MB; record ${size} bytes, downloaded ${downloaded}; ` +
-                `the page said: ${sizes.join(' | ')}`);
-    check(ended_at - before < 1000 && status === 130, 'Stop: the run did not end within a second');
-    check(delay < 500, `Stop: the page's thread waited ${delay} ms`);
-    check(downloaded === size && size > 0 && plot.status === 0, 'Stop: the download is not the record');
-    check(picture === 1, `Stop: ${picture} pictures`);
-    check(sizes.every((text) => /backprop\.out \d+\.\d [MG]B/.test(text)) &&
-          new Set(sizes).size === sizes.length, `Stop: the record's size as it grew: ${sizes}`);
-    await page.close();
+    const seconds = Number(process.env.NEURODES_LONG_RUN_SECONDS ?? 60);
+    await in_profile_on_disk((context) => long_run_in(context, url, seconds));
+  },
+
+  // A training that never ends, where the browser lets the page keep only 20 MB: the
+  // program hears of the full disk at once and ends as natively on one (the same last
+  // lines as on a pseudo-terminal whose backprop.out is /dev/full), the record left is
+  // what the disk took of the native program's (no byte lost from it, no gap), and the
+  // page says why the run ended. In a private window, where the files are kept in memory,
+  // and in a profile kept on the disk: Chromium tells a full disk differently in each.
+  async full_disk(browser, url) {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-web-'));
+    fs.writeFileSync(path.join(folder, 'alphabet'), endless_alphabet);
+    // The native record's first 40 MB: a larger file would end it by SIGXFSZ.
+    spawnSync('bash', ['-c', 'ulimit -f 40000; exec "$0"', path.join(native_bin, 'backprop')],
+              { cwd: folder, input: '1\n', stdio: ['pipe', 'ignore', 'ignore'] });
+    const native = fs.readFileSync(path.join(folder, 'backprop.out'));
+    fs.rmSync(folder, { recursive: true });
+    await full_disk_in(browser, url, native, 'a private window');
+    await in_profile_on_disk((context) => full_disk_in(context, url, native, 'a profile on disk'));
   },
 
   // An input file changed during the run is not among the files the program left.
@@ -879,11 +962,7 @@ const groups = {
 const chosen = process.env.NEURODES_WEB_TESTS?.split(',') ?? Object.keys(groups);
 for (const group of chosen) if (!Object.hasOwn(groups, group)) throw new Error(`no group ${group}`);
 const { server, url } = await serve(site);
-const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
-  args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
+const browser = await chromium.launch(launch_options);
 const started = Date.now();
 try {
   for (const group of chosen) {
