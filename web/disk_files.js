@@ -29,7 +29,10 @@ mergeInto(LibraryManager.library, {
   // The file ops of a node whose contents are the disk file node.disk: { handle (null
   // until open), changed (written or made by the program) }. node.usedBytes is its size,
   // as MEMFS keeps it, so MEMFS's getattr and llseek serve as they are.
-  $disk_ops__deps: ['$FS', '$MEMFS', '$write_behind'],
+  // The bytes read ahead at a time.
+  $ahead_size: 1 << 20,
+
+  $disk_ops__deps: ['$FS', '$MEMFS', '$write_behind', '$ahead_size'],
   $disk_ops: {
     node: {
       getattr: function(node) { return MEMFS.node_ops.getattr(node); },
@@ -39,9 +42,12 @@ mergeInto(LibraryManager.library, {
         if (node.disk.handle !== null) write_behind(node.disk);
         node.disk.changed = true;
         node.disk.ahead_length = 0;
+        // A size the file has already needs no call of the handle: a file opened "w"
+        // while it is new and empty, as a run's record is.
+        const same = attr.size === node.usedBytes;
         node.usedBytes = attr.size;
-        if (node.disk.handle !== null) node.disk.handle.truncate(attr.size);
-        else node.disk.size_when_open = attr.size;
+        if (node.disk.handle === null) node.disk.size_when_open = attr.size;
+        else if (!same) node.disk.handle.truncate(attr.size);
       },
     },
     stream: {
@@ -58,7 +64,7 @@ mergeInto(LibraryManager.library, {
         if (end <= position) return 0;
         if (file.ahead === undefined || position < file.ahead_at ||
             end > file.ahead_at + file.ahead_length) {
-          if (file.ahead === undefined) file.ahead = new Uint8Array(1 << 20);
+          if (file.ahead === undefined) file.ahead = new Uint8Array(ahead_size);
           file.ahead_at = position;
           file.ahead_length = file.handle.read(file.ahead, { at: position });
           if (end > position + file.ahead_length) {
@@ -128,7 +134,7 @@ mergeInto(LibraryManager.library, {
   // program), write_out (what the disk does not have yet of them, at the end of a run),
   // left (the files the program made or changed, as [name, disk file, bytes]) and write
   // (a file changed from outside the program, which it does not count as changed).
-  $disk_folder__deps: ['$FS', '$MEMFS', '$disk_node', '$write_behind'],
+  $disk_folder__deps: ['$FS', '$MEMFS', '$disk_node', '$write_behind', '$ahead_size'],
   $disk_folder__postset: 'Module["diskFolder"] = disk_folder;',
   $disk_folder: function(path, new_files_on_disk) {
     FS.mkdir(path);
@@ -145,8 +151,14 @@ mergeInto(LibraryManager.library, {
       });
     }
     return {
-      add: function(name, file, size) {
+      // bytes, where given, are the file's: its first read takes them from memory.
+      add: function(name, file, size, bytes) {
         disk_node(MEMFS.createNode(folder, name, 0o100644, 0), file).usedBytes = size;
+        if (bytes === undefined || bytes.length > ahead_size) return;
+        file.ahead = new Uint8Array(ahead_size);
+        file.ahead.set(bytes);
+        file.ahead_at = 0;
+        file.ahead_length = bytes.length;
       },
       write_out: function() {
         for (const name of Object.keys(folder.contents)) {
@@ -177,6 +189,7 @@ mergeInto(LibraryManager.library, {
         }
         node.disk.handle.truncate(0);
         node.disk.handle.write(bytes, { at: 0 });
+        node.disk.ahead_length = 0;
         node.usedBytes = bytes.length;
       },
     };

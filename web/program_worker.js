@@ -270,7 +270,7 @@ async function run({ folder: where, directory, files }) {
     disk.prepare();
     const module = await loading;
     const made = module.diskFolder(folder, true);
-    for (const [file, bytes] of files) made.add(file, await disk.add(bytes), bytes.length);
+    for (const [file, bytes] of files) made.add(file, await disk.add(bytes), bytes.length, bytes);
     module.FS.chdir(folder);
     folder_files = made;
     program = module;

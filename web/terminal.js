@@ -112,11 +112,19 @@ export function open_terminal(element, name, on_bytes) {
       xterm.reset();
       element.style.visibility = '';
       // The lines a program writes scroll into the scrollback, which the alternate screen
-      // does not warm: a terminal that is never shown scrolls as many into its own, while
-      // the first program gets ready.
+      // does not warm: a terminal that is never shown scrolls as many into its own, a few
+      // at a time whenever the page has nothing else to do, so that it holds back neither
+      // the first prompt nor a run.
       const scrolling = new globalThis.Terminal({ cols: columns, rows, scrollback: 5000,
                                                   screenReaderMode: true });
-      scrolling.write(warm_up_text, () => scrolling.dispose());
+      const lines = warm_up_text.split(/(?<=\n)/);
+      const when_idle = globalThis.requestIdleCallback ?? setTimeout;
+      const scroll_some = (from) => {
+        if (from >= lines.length) scrolling.dispose();
+        else when_idle(() => scrolling.write(lines.slice(from, from + 20).join(''),
+                                             () => scroll_some(from + 20)));
+      };
+      scroll_some(0);
     });
 
   let worker = null;  // the run's worker, until the next run starts
