@@ -65,8 +65,11 @@ mergeInto(LibraryManager.library, {
   // The file ops of a node whose contents are the disk file node.disk: { handle (null
   // until open), changed (written or made by the program) }. node.usedBytes is its size,
   // as MEMFS keeps it, so MEMFS's getattr and llseek serve as they are.
+  // The bytes read ahead at a time.
+  $ahead_size: 1 << 20,
+
   $disk_ops__deps: ['$FS', '$MEMFS', '$disk_full', '$disk_write', '$write_behind',
-                    '$set_disk_size'],
+                    '$set_disk_size', '$ahead_size'],
   $disk_ops: {
     node: {
       getattr: function(node) { return MEMFS.node_ops.getattr(node); },
@@ -76,9 +79,12 @@ mergeInto(LibraryManager.library, {
         if (node.disk.handle !== null) write_behind(node.disk);
         node.disk.changed = true;
         node.disk.ahead_length = 0;
+        // A size the file has already needs no call of the handle: a file opened "w"
+        // while it is new and empty, as a run's record is.
+        const same = attr.size === node.usedBytes;
         node.usedBytes = attr.size;
-        if (node.disk.handle !== null) set_disk_size(node.disk.handle, attr.size);
-        else node.disk.size_when_open = attr.size;
+        if (node.disk.handle === null) node.disk.size_when_open = attr.size;
+        else if (!same) set_disk_size(node.disk.handle, attr.size);
       },
     },
     stream: {
@@ -95,7 +101,7 @@ mergeInto(LibraryManager.library, {
         if (end <= position) return 0;
         if (file.ahead === undefined || position < file.ahead_at ||
             end > file.ahead_at + file.ahead_length) {
-          if (file.ahead === undefined) file.ahead = new Uint8Array(1 << 20);
+          if (file.ahead === undefined) file.ahead = new Uint8Array(ahead_size);
           file.ahead_at = position;
           file.ahead_length = file.handle.read(file.ahead, { at: position });
           if (end > position + file.ahead_length) {
@@ -165,7 +171,7 @@ mergeInto(LibraryManager.library, {
   // those the disk holds where it was full) and write (a file changed from outside the
   // program, which it does not count as changed).
   $disk_folder__deps: ['$FS', '$MEMFS', '$disk_node', '$disk_write', '$write_behind',
-                       '$set_disk_size'],
+                       '$set_disk_size', '$ahead_size'],
   $disk_folder__postset: 'Module["diskFolder"] = disk_folder;',
   $disk_folder: function(path, new_files_on_disk) {
     FS.mkdir(path);
@@ -182,8 +188,14 @@ mergeInto(LibraryManager.library, {
       });
     }
     return {
-      add: function(name, file, size) {
+      // bytes, where given, are the file's: its first read takes them from memory.
+      add: function(name, file, size, bytes) {
         disk_node(MEMFS.createNode(folder, name, 0o100644, 0), file).usedBytes = size;
+        if (bytes === undefined || bytes.length > ahead_size) return;
+        file.ahead = new Uint8Array(ahead_size);
+        file.ahead.set(bytes);
+        file.ahead_at = 0;
+        file.ahead_length = bytes.length;
       },
       write_out: function() {
         for (const name of Object.keys(folder.contents)) {
@@ -222,6 +234,7 @@ mergeInto(LibraryManager.library, {
           taken = Math.min(node.disk.disk_size ?? 0, bytes.length);
         }
         set_disk_size(node.disk.handle, taken);
+        node.disk.ahead_length = 0;
         node.usedBytes = taken;
       },
     };

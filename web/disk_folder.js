@@ -23,7 +23,9 @@ export function disk_folder(directory) {
   const new_file = () => open({ name: `file-${++count}`, handle: null, changed: false,
                                  size_when_open: null }, true);
   // The first file the program makes is opened before it asks for it (a record of
-  // backprop's, made once its seed is typed), so that it need not wait for the handle.
+  // backprop's, made once its seed is typed), so that it need not wait for the handle:
+  // from the start of the run, for a handle takes some tens of ms to open, and a seed
+  // may be typed the moment the program asks for it.
   let spare = null;
   return {
     // A new file, its handle opening (or open).
@@ -43,8 +45,8 @@ export function disk_folder(directory) {
       return file;
     },
     // A new file that holds bytes, once written.
-    add: async function (bytes) {
-      const file = this.create();
+    add: async (bytes) => {
+      const file = new_file();
       await file.opened;
       file.handle.write(bytes, { at: 0 });
       return file;

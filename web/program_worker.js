@@ -20,6 +20,7 @@
 // gives the worker a turn (the keys come in then) once it has run for a while.
 import { openpty } from './xterm-pty/index.mjs';
 import { disk_folder } from './disk_folder.js';
+import { joined } from './joined_bytes.js';
 
 // How far the program may run ahead of the screen before its write waits for it, and how
 // long it runs before the worker takes the keys typed meanwhile. 32 KiB are some 500
@@ -62,16 +63,6 @@ master.activate({
   onBinary: () => ({ dispose() {} }),
   onResize: () => ({ dispose() {} }),
 });
-
-function joined(chunks) {
-  const all = new Uint8Array(chunks.reduce((sum, bytes) => sum + bytes.length, 0));
-  let at = 0;
-  for (const bytes of chunks) {
-    all.set(bytes, at);
-    at += bytes.length;
-  }
-  return all;
-}
 
 function post_output() {
   posted_at = performance.now();
@@ -290,10 +281,10 @@ async function run({ folder: where, directory, files }) {
   let left = [];
   try {
     disk = disk_folder(directory);
+    disk.prepare();
     const module = await loading;
     const made = module.diskFolder(folder, true);
-    for (const [file, bytes] of files) made.add(file, await disk.add(bytes), bytes.length);
-    disk.prepare();
+    for (const [file, bytes] of files) made.add(file, await disk.add(bytes), bytes.length, bytes);
     module.FS.chdir(folder);
     folder_files = made;
     program = module;

@@ -5,6 +5,8 @@
 // is too far ahead of the screen and a Ctrl-C is shown and acted on at once. The keys
 // typed before the terminal can take them are kept for it, and the line it writes on is
 // kept in the window.
+import { joined } from './joined_bytes.js';
+
 export const columns = 80;
 export const rows = 24;
 
@@ -80,8 +82,10 @@ export function open_terminal(element, name, on_bytes) {
     if (left + column > box.right) element.scrollLeft += left + column - box.right + 4 * column;
     else if (left < box.left) element.scrollLeft -= box.left - left + 4 * column;
   };
+  // Looked at once the frame's rows are drawn, in the same frame: a frame of its own
+  // would draw the rows again.
   xterm.onRender(() => {
-    if (!keeping) requestAnimationFrame(keep_in_view);
+    if (!keeping) queueMicrotask(keep_in_view);
     keeping = true;
   });
   new ResizeObserver(fit).observe(element);
@@ -107,6 +111,20 @@ export function open_terminal(element, name, on_bytes) {
     .then(() => {
       xterm.reset();
       element.style.visibility = '';
+      // The lines a program writes scroll into the scrollback, which the alternate screen
+      // does not warm: a terminal that is never shown scrolls as many into its own, a few
+      // at a time whenever the page has nothing else to do, so that it holds back neither
+      // the first prompt nor a run.
+      const scrolling = new globalThis.Terminal({ cols: columns, rows, scrollback: 5000,
+                                                  screenReaderMode: true });
+      const lines = warm_up_text.split(/(?<=\n)/);
+      const when_idle = globalThis.requestIdleCallback ?? setTimeout;
+      const scroll_some = (from) => {
+        if (from >= lines.length) scrolling.dispose();
+        else when_idle(() => scrolling.write(lines.slice(from, from + 20).join(''),
+                                             () => scroll_some(from + 20)));
+      };
+      scroll_some(0);
     });
 
   let worker = null;  // the run's worker, until the next run starts
@@ -124,7 +142,11 @@ export function open_terminal(element, name, on_bytes) {
     const run = next ?? new_worker();
     next = null;
     worker = run;
-    let parsing = 0;  // batches handed to xterm.js that it has not yet parsed
+    // The batches that came while xterm.js parsed the last hand-over, handed over as one
+    // once it has: it parses a hand-over in one go and draws a frame between two, so a
+    // screen that falls behind takes larger ones and draws fewer frames.
+    let waiting_output = [];
+    let parsing = false;  // a hand-over that xterm.js has not yet parsed
     let caught_up = [];  // what waits for the screen to take in all it was given
     let end = null;  // resolves ended
     const ended = new Promise((resolve) => { end = resolve; });
@@ -134,16 +156,22 @@ export function open_terminal(element, name, on_bytes) {
       next ??= new_worker();
       end(result);
     };
+    const hand_over = () => {
+      const bytes = joined(waiting_output.splice(0));
+      parsing = true;
+      xterm.write(bytes, () => {
+        parsing = false;
+        run.postMessage({ parsed: bytes.length });
+        if (on_bytes) on_bytes(bytes);
+        if (waiting_output.length > 0) hand_over();
+        else for (const f of caught_up.splice(0)) f();
+      });
+    };
     run.onmessage = ({ data }) => warmed_up.then(() => {
       if (data.output !== undefined) {
         if (data.written !== undefined) on_written(data.written);
-        ++parsing;
-        xterm.write(data.output, () => {
-          --parsing;
-          run.postMessage({ parsed: data.output.length });
-          if (on_bytes) on_bytes(data.output);
-          if (parsing === 0) for (const f of caught_up.splice(0)) f();
-        });
+        waiting_output.push(data.output);
+        if (!parsing) hand_over();
       } else if (data.state !== undefined) {
         on_state(data.state);
       } else {
@@ -161,7 +189,7 @@ export function open_terminal(element, name, on_bytes) {
       write_file: (file, bytes) => run.postMessage({ file, bytes }),
       // Resolves once all the program wrote is on the screen.
       drawn: () => new Promise((resolve) => {
-        if (parsing === 0) resolve();
+        if (!parsing) resolve();
         else caught_up.push(resolve);
       }),
     };

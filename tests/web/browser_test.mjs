@@ -519,7 +519,7 @@ const groups = {
     // The native program on a pseudo-terminal writes once a pass and takes 4 to 5 ms.
     // The page of 6bbe5ba, the same run in the same browser, took 62 to 70 ms (medians of 15
     // loads alternating with this page's, bench/compare_pages.mjs), some 14 times the
-    // native run; the aim is half of that, 7 times. This page takes about 20 times, most
+    // native run; the aim is half of that, 7 times. This page takes 20 to 26 times, most
     // of it xterm.js's parsing and drawing with its screen reader's rows; the test fails
     // above 45, a real loss of speed, and tells the ratio either way.
     const ratio = web_seconds / native_seconds;
