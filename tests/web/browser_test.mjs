@@ -314,8 +314,11 @@ async function long_run_in(context, url, seconds) {
   check(delay < 500, `Stop: the page's thread waited ${delay} ms`);
   check(downloaded === size && size > 0 && plot.status === 0, 'Stop: the download is not the record');
   check(picture === 1, `Stop: ${picture} pictures`);
-  check(sizes.every((text) => /backprop\.out \d+\.\d [MG]B/.test(text)) &&
-        new Set(sizes).size === sizes.length, `Stop: the record's size as it grew: ${sizes}`);
+  // Past a gigabyte the line shows a tenth of one, which five seconds may not change.
+  const told = sizes.map((text) => /backprop\.out (\d+\.\d) ([MG])B/.exec(text))
+    .map((found) => found === null ? NaN : Number(found[1]) * (found[2] === 'G' ? 1e9 : 1e6));
+  check(told.every((bytes, n) => bytes > 0 && (n === 0 || bytes >= told[n - 1])) &&
+        told[told.length - 1] > told[0], `Stop: the record's size as it grew: ${sizes}`);
   await page.close();
 }
 
