@@ -3,7 +3,8 @@
 sets, the console output and backprop.out of two runs compared byte for byte.
 
   glibc-paths  the same binary with glibc's AVX2 and FMA code paths switched off
-               (GLIBC_TUNABLES) and with them
+               (GLIBC_TUNABLES), which also takes the plain copy of the arithmetic
+               built twice, and with them
   x86-64-baseline  the same binary under qemu-user as an x86-64 of 2008 (Nehalem: no
                AVX2, no FMA), which takes the plain copy of the arithmetic built twice
                and glibc's plain code paths, and natively

@@ -270,7 +270,7 @@ async function run(terminal) {
   // What the browser says it lets the page keep on the disk, once it has said it.
   let keeps = '';
   navigator.storage.estimate().then(({ quota }) => {
-    keeps = ` The browser lets this page keep ${size_text(quota)}.`;
+    keeps = ` The browser says this page may keep ${size_text(quota)}.`;
   }, () => {});
   const session = terminal.start(directory, files, set_state, (written) => {
     element('written').textContent = `Written so far, kept on this computer's disk by the ` +
@@ -297,7 +297,7 @@ async function run(terminal) {
   const cut = left.filter(([, , , full]) => full).map(([file]) => file);
   element('written').textContent = cut.length === 0 ? '' : `The browser's space for this ` +
     `page ran out: ${cut.join(', ')} holds what the browser took of it, and no more.${keeps} ` +
-    '(A private window keeps less than it says.)';
+    '(In a private window it keeps less than it says.)';
   const downloads = element('downloads');
   downloads.replaceChildren();
   page.left = Object.fromEntries(kept);
