@@ -38,11 +38,6 @@ template <auto body, typename... Arguments>
   return body(std::forward<Arguments>(arguments)...);
 }
 
-template <auto body, typename... Arguments>
-auto plain_copy(Arguments&&... arguments) {
-  return body(std::forward<Arguments>(arguments)...);
-}
-
 }  // namespace arithmetic_copies
 
 template <auto body, typename... Arguments>
@@ -50,7 +45,7 @@ auto fastest_copy(Arguments&&... arguments) {
   using namespace arithmetic_copies;
   if (x86_64_v3_known < 0) x86_64_v3_known = runs_x86_64_v3() ? 1 : 0;
   if (x86_64_v3_known != 0) return x86_64_v3_copy<body>(std::forward<Arguments>(arguments)...);
-  return plain_copy<body>(std::forward<Arguments>(arguments)...);
+  return body(std::forward<Arguments>(arguments)...);
 }
 
 #else
