@@ -3,13 +3,7 @@
 # qemu-user (qemu-arm -L /usr/arm-linux-gnueabihf).
 #
 #   cmake -S . -B build/same-bytes/armhf -DCMAKE_TOOLCHAIN_FILE=cmake/arm-linux-gnueabihf.cmake
-set(CMAKE_SYSTEM_NAME Linux)
-set(CMAKE_SYSTEM_PROCESSOR arm)
-set(CMAKE_CXX_COMPILER arm-linux-gnueabihf-g++)
-# Headers and libraries from Debian's cross packages; tools (gzip) from this machine.
-set(CMAKE_FIND_ROOT_PATH /usr/arm-linux-gnueabihf)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm -L /usr/arm-linux-gnueabihf)
+set(cross_triplet arm-linux-gnueabihf)
+set(cross_processor arm)
+set(cross_qemu qemu-arm)
+include(${CMAKE_CURRENT_LIST_DIR}/debian_cross.cmake)
