@@ -79,12 +79,9 @@ mergeInto(LibraryManager.library, {
         if (node.disk.handle !== null) write_behind(node.disk);
         node.disk.changed = true;
         node.disk.ahead_length = 0;
-        // A size the file has already needs no call of the handle: a file opened "w"
-        // while it is new and empty, as a run's record is.
-        const same = attr.size === node.usedBytes;
         node.usedBytes = attr.size;
         if (node.disk.handle === null) node.disk.size_when_open = attr.size;
-        else if (!same) set_disk_size(node.disk.handle, attr.size);
+        else set_disk_size(node.disk.handle, attr.size);
       },
     },
     stream: {
