@@ -664,7 +664,8 @@ const groups = {
       await page.goto(`${url}/terminal.html?program=adaline`, { waitUntil: 'commit' });
       await page.waitForFunction(() => document.readyState !== 'loading', null, { polling: 1 });
       await type_key(page, '1\n');
-      const read = await page.waitForFunction(() => window.neurodes.reads >= 2, null,
+      // The keys may come before the page's module has run and made window.neurodes.
+      const read = await page.waitForFunction(() => window.neurodes?.reads >= 2, null,
                                               { timeout: 20000 }).then(() => true, () => false);
       check(read, `keys typed while the page loads are lost (CPU slowed ${rate} times)`);
       await page.close();
