@@ -242,27 +242,56 @@ const streams = {
   },
   read(room, done) {
     let bytes = new Uint8Array(0);
-    let listener = null;
     hand_over();
     wait((woken) => when_screen(0, () => {
       postMessage({ state: 'reading' });
       // The program resumes after a turn, not inside the line discipline's call of its
-      // listeners: a read it makes at once would be called by it too, with nothing to
-      // read, which is the end of input.
+      // listeners.
       const take = () => {
-        bytes = Uint8Array.from(slave.read(room));
+        bytes = typed_bytes(room);
         take_turn(woken);
       };
-      if (slave.readable) take();
-      // Fired with nothing to read at an end of input (Ctrl-D).
-      else listener = slave.onReadable(take);
+      if (typed.length > 0) take();
+      else reader = take;
     }), () => {
-      if (listener !== null) listener.dispose();
+      reader = null;
       postMessage({ state: 'running' });
       done(bytes);
     });
   },
 };
+
+// What the line discipline has let go that no read has taken: each line, or what a
+// Ctrl-D ended, and each end of input (a Ctrl-D at the start of a line) as null. Taken
+// from it as it comes, so that a Ctrl-D typed while the program runs ends its next read,
+// as at a terminal: the line discipline keeps no end of input.
+const typed = [];
+let reader = null;  // the read that waits for what is typed
+slave.onReadable(() => {
+  const bytes = slave.read();
+  typed.push(bytes.length > 0 ? Uint8Array.from(bytes) : null);
+  const take = reader;
+  reader = null;
+  if (take !== null) take();
+});
+
+// At most room bytes of what was typed, up to the next end of input; none at an end of
+// input, which the read takes.
+function typed_bytes(room) {
+  if (typed[0] === null) {
+    typed.shift();
+    return new Uint8Array(0);
+  }
+  const parts = [];
+  for (let left = room; left > 0 && typed.length > 0 && typed[0] !== null;) {
+    const part = typed[0].subarray(0, left);
+    parts.push(part);
+    left -= part.length;
+    if (part.length === typed[0].length) typed.shift();
+    else typed[0] = typed[0].subarray(part.length);
+  }
+  return joined(parts);
+}
 
 // The program, named in the worker's address, loaded before its run starts; its files
 // on the disk.

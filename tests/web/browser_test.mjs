@@ -49,7 +49,8 @@ function native_run(program, files, keys) {
   for (const [file, bytes] of Object.entries(files)) fs.writeFileSync(path.join(folder, file), bytes);
   const result = JSON.parse(execFileSync('python3', [
     path.join(root, 'tests/web/native_session.py'), path.join(native_bin, program), folder,
-    JSON.stringify(keys.map((key) => key.replaceAll('\n', '\r')))]).toString());
+    JSON.stringify(keys.map((key) => key.replaceAll('\n', '\r')))],
+    { maxBuffer: 64 << 20 }).toString());
   const left = {};
   for (const file of fs.readdirSync(folder)) {
     const bytes = fs.readFileSync(path.join(folder, file));
@@ -586,6 +587,32 @@ const groups = {
                                              { timeout: 5000 }).then(() => true, () => false);
     check(ended && await page.evaluate(() => window.neurodes.status) === 130,
           'Ctrl-C after Ctrl-S and Ctrl-Q: the run does not end with status 130');
+    await page.close();
+  },
+
+  // A Ctrl-D typed while the program runs is kept, as a terminal keeps it, for the read
+  // that follows: outstar's menu after a training of 2000 steps reads the end of input,
+  // as native outstar does with the Ctrl-D typed at the menu (a Ctrl-D is not echoed).
+  async ctrl_d_while_running(browser, url) {
+    const keys = ['1\n', '0\n', '0\n', '1\n', '2000\n'];
+    const page = await open_page(browser, url, 'outstar', null);
+    let [, reads] = await next_wait(page, 0);
+    for (const key of keys.slice(0, -1)) {
+      await type_key(page, key);
+      [, reads] = await next_wait(page, reads);
+    }
+    await type_key(page, keys.at(-1));
+    await page.waitForFunction(() => window.neurodes.state === 'running');
+    await type_key(page, '\x04');
+    check(await page.evaluate((n) => window.neurodes.state === 'running' &&
+                              window.neurodes.reads === n, reads),
+          'Ctrl-D while running: the training ended before the key');
+    const [state] = await next_wait(page, reads);
+    check(state === 'ended', 'a Ctrl-D typed while the program runs is lost');
+    if (state === 'ended') {
+      compare('Ctrl-D while running', await outcome(page),
+              native_run('outstar', { pattern: sample_pattern }, keys));
+    }
     await page.close();
   },
 
