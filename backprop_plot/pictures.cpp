@@ -28,13 +28,6 @@ constexpr picture_size sizes[] = {{1200, 800}, {1500, 640}, {1200, 800}};
 // the picture's title in its place.
 constexpr char svg_name[] = "backprop_plot";
 
-// Ten colours told apart easily, one a pattern: none is the total's black or near the
-// bounds' red.
-constexpr const char* pattern_colours[max_patterns] = {"#1f77b4", "#ff7f0e", "#2ca02c", "#9467bd",
-                                                       "#8c564b", "#e377c2", "#7f7f7f", "#bcbd22",
-                                                       "#17becf", "#000080"};
-constexpr char bound_colour[] = "#e00000";
-
 // The picture's size by its kind.
 const picture_size& size_of(picture_kind kind) { return sizes[static_cast<int>(kind)]; }
 
@@ -141,7 +134,7 @@ std::string error_script(const backprop_record& record, const picture_target& ta
   if (text)
     script += "with points pointtype \"*\"";
   else
-    append_format(script, "with %s linewidth 3 linecolor rgb \"black\"", style);
+    append_format(script, "with %s linewidth 3 linecolor rgb \"%s\"", style, total_colour);
   script += " title " + gnuplot_string(pm::pass_total) + ", \\\n";
   for (int p = 0; p < record.pattern_count; ++p) {
     append_format(script, "     $error using 2:%d ", 4 + p);

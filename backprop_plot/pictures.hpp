@@ -6,9 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "backprop/shape.hpp"
 #include "backprop_plot/state.hpp"
 #include "backprop_record/record.hpp"
 #include "common/outcome.hpp"
+
+// The error curve's colours, as gnuplot and SVG name them: the pass total's, one a
+// pattern (ten told apart easily, none the total's black or near the bounds' red) and
+// the bounds'.
+inline constexpr char total_colour[] = "black";
+inline constexpr const char* pattern_colours[max_patterns] = {
+    "#1f77b4", "#ff7f0e", "#2ca02c", "#9467bd", "#8c564b",
+    "#e377c2", "#7f7f7f", "#bcbd22", "#17becf", "#000080"};
+inline constexpr char bound_colour[] = "#e00000";
 
 enum class picture_kind { error, weights, responses };
 inline constexpr picture_kind picture_kinds[] = {picture_kind::error, picture_kind::weights,

@@ -86,6 +86,10 @@ std::string text_table(const backprop_record& record) {
   for (int p = 0; p < record.pattern_count; ++p) row("pattern", number(p), pattern_name(record, p));
   for (const bound_line& bound : bound_lines(record, false))
     row("bound", formatted("%.1f", bound.value), bound.legend);
+  row("total colour", "", total_colour);
+  for (int p = 0; p < record.pattern_count; ++p)
+    row("pattern colour", number(p), pattern_colours[p]);
+  row("bound colour", "", bound_colour);
 
   if (record_holds(record, picture_kind::weights)) {
     row("weights title", "", picture_title(record, picture_kind::weights));

@@ -2,12 +2,9 @@
 // backprop-plot --data writes there: the error curve, the final weights as Hinton
 // diagrams and the final responses, with the titles, axes, legend names and scales of
 // backprop-plot's gnuplot pictures. It reads only those tables, never the record; every
-// text it draws, and the shape of the network, come formatted from backprop-texts.tsv.
+// text it draws, the shape of the network and the error curve's colours come from
+// backprop-texts.tsv.
 
-// One colour a pattern, told apart easily: none is the total's black or near the bounds' red.
-export const pattern_colours = ['#1f77b4', '#ff7f0e', '#2ca02c', '#9467bd', '#8c564b', '#e377c2',
-  '#7f7f7f', '#bcbd22', '#17becf', '#000080'];
-const bound_colour = '#e00000';
 const font = 'font-family="sans-serif"';
 
 // The pictures of the tables given: {error, weights, responses, texts}, each the text of
@@ -53,7 +50,8 @@ export function draw_pictures(tables) {
 
 // The parts of the texts table each picture draws; the shape's are numbers.
 const shape_parts = ['lines', 'columns', 'middle neurodes', 'output neurodes'];
-const error_parts = ['error title', 'error xlabel', 'error ylabel', 'pass total', 'bound'];
+const error_parts = ['error title', 'error xlabel', 'error ylabel', 'pass total', 'bound',
+  'total colour', 'bound colour'];
 const weight_parts = ['weights title', 'middle layer', 'middle neurode', 'middle xlabel',
   'middle ylabel', 'output layer', 'output xlabel', 'output ylabel'];
 const response_parts = ['responses title', 'desired heading', 'final heading',
@@ -82,6 +80,20 @@ export function network_shape(text_of_table) {
   if (!texts) return null;
   return { line_count: number_of(texts, 'lines'), line_length: number_of(texts, 'columns'),
     output_count: number_of(texts, 'output neurodes') };
+}
+
+// The error curve's colours as the texts give them: { total, patterns (one a pattern),
+// bound }; null when the text is no such table, or a colour is not a name or #rrggbb.
+export function curve_colours(text_of_table) {
+  const texts = read_text_table(text_of_table);
+  return texts ? colours_of(texts) : null;
+}
+
+function colours_of(texts) {
+  const colours = { total: first_text(texts, 'total colour'),
+    patterns: texts_of(texts, 'pattern colour'), bound: first_text(texts, 'bound colour') };
+  const all = [colours.total, colours.bound, ...colours.patterns];
+  return all.every((colour) => /^([a-z]+|#[0-9a-f]{6})$/.test(colour ?? '')) ? colours : null;
 }
 
 const is_number = (field) => /^-?\d+(\.\d+)?$/.test(field);
@@ -154,19 +166,22 @@ function read_table(text_of_table, columns, words = 0) {
   return { header, rows };
 }
 
-// The error table: each row a whole pass, and its patterns' errors; null unless the
-// texts name each pattern and every bound is a number.
+// The error table: each row a whole pass, and its patterns' errors, with the curves'
+// colours; null unless the texts name each pattern and give it a colour, and every bound
+// is a number.
 function read_error_table(text_of_table, texts) {
   const table = read_table(text_of_table, ['pass', 'iteration', 'total']);
   if (!table || table.rows.length === 0) return null;
   const patterns = table.header.slice(3);
   if (texts_of(texts, 'pattern').length !== patterns.length) return null;
+  const colours = colours_of(texts);
+  if (colours === null || colours.patterns.length !== patterns.length) return null;
   if (!texts.get('bound').every((row) => is_number(row.number))) return null;
   const passes = table.rows.map(({ numbers, texts }) => ({
     pass: numbers[0], iteration: numbers[1], total: numbers[2], total_text: texts[2],
     errors: numbers.slice(3),
   }));
-  return { patterns, passes };
+  return { patterns, passes, colours };
 }
 
 // The weight table: each layer's weights, and its largest size, by which its squares
@@ -232,15 +247,15 @@ function linear_step(range) {
 function error_picture(error, texts) {
   const width = 1200;
   const height = 800;
-  const { passes } = error;
+  const { passes, colours } = error;
   const last = Math.max(passes[passes.length - 1].iteration, 1);
   const names = texts_of(texts, 'pattern');
 
   // The lines, the total first, then each pattern's, then the bounds.
   const few = passes[passes.length - 1].pass < 20; // drawn as points too, so one pass shows
-  const curves = [{ name: first_text(texts, 'pass total'), colour: 'black', width: 3,
+  const curves = [{ name: first_text(texts, 'pass total'), colour: colours.total, width: 3,
     values: passes.map((row) => row.total) }];
-  names.forEach((name, p) => curves.push({ name, colour: pattern_colours[p % 10], width: 1.5,
+  names.forEach((name, p) => curves.push({ name, colour: colours.patterns[p], width: 1.5,
     values: passes.map((row) => row.errors[p]) }));
   // The completion bound dashed, and after an error in learning the error bound dotted.
   const bounds = texts.get('bound').map((row, n) => ({ name: row.text, value: Number(row.number),
@@ -317,7 +332,7 @@ function error_picture(error, texts) {
   // The curves, the axes' range holding every value.
   const plotted = ['<g fill="none">'];
   for (const bound of bounds) {
-    plotted.push(`<path d="M${left},${at(y(bound.value))}H${right}" stroke="${bound_colour}" ` +
+    plotted.push(`<path d="M${left},${at(y(bound.value))}H${right}" stroke="${colours.bound}" ` +
       `stroke-width="2" stroke-dasharray="${bound.dash}"/>`);
   }
   for (const curve of [...curves.slice(1), curves[0]]) {
@@ -338,7 +353,7 @@ function error_picture(error, texts) {
 
   // The legend: each name, right-aligned, then its line.
   const keys = [...curves.map((c) => ({ ...c, dash: null })),
-    ...bounds.map((b) => ({ name: b.name, colour: bound_colour, width: 2, dash: b.dash }))];
+    ...bounds.map((b) => ({ name: b.name, colour: colours.bound, width: 2, dash: b.dash }))];
   const column_width = (right - left) / columns;
   keys.forEach((key, n) => {
     const column = Math.floor(n / rows);

@@ -4,7 +4,7 @@
 // one-letter letters file the page writes; and the run's recognition-vs-noise curve.
 // All text is set as text, never as markup.
 import { curve_picture } from './recall_curve.js';
-import { network_shape } from './plots.js';
+import { curve_colours, network_shape } from './plots.js';
 
 const element = (id) => document.getElementById(id);
 
@@ -61,7 +61,8 @@ function download_link(name, text, type) {
 export function show_recall(directory, record, alphabet, tables, state) {
   stop_recall();
   const shape = network_shape(tables?.texts);
-  if (shape === null) return;
+  const colours = curve_colours(tables?.texts);
+  if (shape === null || colours === null) return;
   const pixels = shape.line_length * shape.line_count;
   worker = new Worker('recall_worker.js', { type: 'module' });
   const this_worker = worker;
@@ -155,7 +156,7 @@ export function show_recall(directory, record, alphabet, tables, state) {
       choice.replaceChildren(...grids.map((_, p) => Object.assign(
         document.createElement('option'), { value: String(p), textContent: names[p] ?? `pattern ${p}` })));
       choice.onchange = () => start_letter(Number(choice.value));
-      const curve = curve_picture(started.noise, names, shape);
+      const curve = curve_picture(started.noise, names, shape, colours);
       const figure = element('recall-curve');
       figure.replaceChildren();
       if (curve !== null) {

@@ -1,8 +1,9 @@
 // The recognition-vs-noise curve of a trained network as an SVG picture, in the style of
 // plots.js's: drawn from the table backprop-recall --curve --data writes (pattern,
 // flipped, trials, right), the share of the noisy copies read right against the pixels
-// flipped, for all letters (black) and for each (its colour in the other pictures).
-import { pattern_colours, rotated_text, svg_picture, text } from './plots.js';
+// flipped, for all letters (in the pass total's colour of the error curve) and for each
+// (its colour there).
+import { rotated_text, svg_picture, text } from './plots.js';
 
 const texts = {
   title: 'backprop-recall: noisy copies read right against the pixels flipped ' +
@@ -30,8 +31,9 @@ function read_noise_table(table) {
 
 // { svg, description, readable_width } of the table's curve, the patterns named by
 // names (their legends' names in the other pictures), for a network of the shape given
-// (plots.js's network_shape), or null.
-export function curve_picture(table, names, shape) {
+// (plots.js's network_shape), in the error curve's colours (plots.js's curve_colours),
+// or null.
+export function curve_picture(table, names, shape, colours) {
   const rows = read_noise_table(table);
   if (rows === null) return null;
   const width = 1000;
@@ -65,14 +67,14 @@ export function curve_picture(table, names, shape) {
                  texts.xlabel.replace('%d', String(shape.line_length * shape.line_count))));
   const name = (pattern) => (pattern === 'all' ? texts.all : names[Number(pattern)] ??
     `pattern ${pattern}`);
-  const colour = (pattern, n) => (pattern === 'all' ? 'black' : pattern_colours[n % 10]);
+  const colour = (pattern) => (pattern === 'all' ? colours.total
+    : colours.patterns[Number(pattern) % colours.patterns.length]);
   // The letters first, all letters on top of them.
   const drawn = [...series.filter((p) => p !== 'all'), ...series.filter((p) => p === 'all')];
   drawn.forEach((pattern) => {
     const points = rows.filter((row) => row.pattern === pattern)
       .map((row) => `${x(row.flipped).toFixed(2)},${y(100 * row.right / row.trials).toFixed(2)}`);
-    const n = series.indexOf(pattern);
-    body.push(`<polyline points="${points.join(' ')}" fill="none" stroke="${colour(pattern, n)}" ` +
+    body.push(`<polyline points="${points.join(' ')}" fill="none" stroke="${colour(pattern)}" ` +
       `stroke-width="${pattern === 'all' ? 3 : 1.5}" stroke-linejoin="round"/>`);
   });
   body.push(`<rect x="${left}" y="${top}" width="${right - left}" height="${bottom - top}" ` +
@@ -83,7 +85,7 @@ export function curve_picture(table, names, shape) {
     const end = left + column_width * (Math.floor(n / legend_rows) + 1) - 70;
     const baseline = bottom + 72 + 19 * (n % legend_rows);
     body.push(text(end, baseline, name(pattern), 'end'));
-    body.push(`<path d="M${end + 9},${baseline - 4.5}h46" stroke="${colour(pattern, series.indexOf(pattern))}" ` +
+    body.push(`<path d="M${end + 9},${baseline - 4.5}h46" stroke="${colour(pattern)}" ` +
       `stroke-width="${pattern === 'all' ? 3 : 1.5}"/>`);
   });
 

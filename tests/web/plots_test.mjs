@@ -141,6 +141,9 @@ test('records cut short, or not tables at all, draw what there is', () => {
     [{ error: cut_record.slice(0, -12), texts: cut_texts }, [], null], // its last line cut
     // The error table of three patterns against the texts of ten.
     [{ error: cut_record, texts }, [], null],
+    // A colour that is no colour, or none for a pattern.
+    [{ error, texts: texts.replace('bound colour\t\t#e00000', 'bound colour\t\t"/><script>') }, [], null],
+    [{ error, texts: texts.replace(/^pattern colour\t9\t.*\n/m, '') }, [], null],
   ];
   for (const [tables, names, title] of cases) {
     const pictures = draw(tables);
@@ -163,7 +166,7 @@ test('the bounds and the scales the errors give', () => {
   zero_error[last] = zero_error[last].replace('\t0.017\t', '\t0.000\t');
   const error_bound = sample.texts.replace('bound\t0.8\tcompletion bound (0.8 a pattern)\n',
     '$&bound\t16.0\terror bound (16.0 a pattern)\n');
-  const no_pattern = sample.texts.replace(/^pattern\t.*\n/gm, '');
+  const no_pattern = sample.texts.replace(/^pattern( colour)?\t.*\n/gm, '');
   const cases = [
     // [tables, texts drawn, texts not drawn]
     [{ error: learning_error.join('\n'), texts: error_bound },
@@ -182,6 +185,16 @@ test('the bounds and the scales the errors give', () => {
   }
 });
 
+test("the error curve's colours: those of the texts", () => {
+  const texts = sample.texts.replace('pattern colour\t3\t#9467bd', 'pattern colour\t3\t#123456')
+    .replace('bound colour\t\t#e00000', 'bound colour\t\t#654321');
+  const [{ svg }] = draw_pictures({ error: sample.error, texts });
+  for (const colour of ['#123456', '#654321', 'black', '#1f77b4']) {
+    assert.match(svg, new RegExp(`<polyline [^>]*stroke="${colour}"|<path [^>]*stroke="${colour}"`), colour);
+  }
+  assert.doesNotMatch(svg, /#9467bd|#e00000/);
+});
+
 test('pattern names and labels: those of the tables, escaped', () => {
   // <, & and " no SVG may hold as they stand
   const names = ['pattern 0 (<)', 'pattern 1 (&)', 'pattern 2 (")', 'pattern 3'];
@@ -190,8 +203,9 @@ test('pattern names and labels: those of the tables, escaped', () => {
     for (let k = 0; k < 8; ++k) responses += `${p}\t${k}\t1.000\t0.125\t0.12\n`;
   });
   const error = `pass\titeration\ttotal\t${names.join('\t')}\n1\t4\t2.000${'\t0.500'.repeat(4)}\n`;
-  const texts = sample.texts.replace(/^pattern\t.*\n/gm, '').replace('pass total\t\tpass total\n',
-    `$&${names.map((name, p) => `pattern\t${p}\t${name}\n`).join('')}`);
+  const texts = sample.texts.replace(/^pattern( colour)?\t.*\n/gm, '')
+    .replace('pass total\t\tpass total\n', `$&${names.map((name, p) => `pattern\t${p}\t${name}\n`).join('')}`)
+    .replace('total colour\t\tblack\n', `$&${names.map((_, p) => `pattern colour\t${p}\t#00000${p}\n`).join('')}`);
   const pictures = draw({ error, weights: sample.weights, responses, texts });
   for (const picture of ['backprop-error.svg', 'backprop-responses.svg']) {
     for (const name of names) assert.ok(pictures[picture].texts.includes(name), `${picture}: ${name}`);
