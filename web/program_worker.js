@@ -275,22 +275,13 @@ slave.onReadable(() => {
   if (take !== null) take();
 });
 
-// At most room bytes of what was typed, up to the next end of input; none at an end of
-// input, which the read takes.
+// At most room bytes of the first line (or what a Ctrl-D ended) typed, as a terminal
+// gives a read no more than a line; none at an end of input, which the read takes.
 function typed_bytes(room) {
-  if (typed[0] === null) {
-    typed.shift();
-    return new Uint8Array(0);
-  }
-  const parts = [];
-  for (let left = room; left > 0 && typed.length > 0 && typed[0] !== null;) {
-    const part = typed[0].subarray(0, left);
-    parts.push(part);
-    left -= part.length;
-    if (part.length === typed[0].length) typed.shift();
-    else typed[0] = typed[0].subarray(part.length);
-  }
-  return joined(parts);
+  const first = typed.shift();
+  if (first === null) return new Uint8Array(0);
+  if (first.length > room) typed.unshift(first.subarray(room));
+  return first.subarray(0, room);
 }
 
 // The program, named in the worker's address, loaded before its run starts; its files
