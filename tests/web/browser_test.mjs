@@ -654,12 +654,16 @@ const groups = {
     await page.fill('#file-text', endless_alphabet.toString());
     await page.focus('#terminal textarea');
     await type_key(page, '1\n');
-    await page.waitForTimeout(500);
+    // The training has begun once the page tells the record's size: a Stop before would
+    // leave no record, as natively.
+    await page.waitForFunction(() => /backprop\.out/.test(document.getElementById('written').textContent));
     await page.fill('#file-text', sample_alphabet.toString());
     await page.click('#stop');
     await page.waitForFunction(() => window.neurodes.state === 'ended');
-    const left = await page.evaluate(() => Object.keys(window.neurodes.left).join(' '));
-    check(left === 'backprop.out', `edited during the run: files left ${left}`);
+    const [left, status] = await page.evaluate(() => [Object.keys(window.neurodes.left).join(' '),
+                                                      window.neurodes.status]);
+    check(left === 'backprop.out' && status === 130,
+          `edited during the run: files left ${left}, status ${status}`);
     await page.close();
   },
 
