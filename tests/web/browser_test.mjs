@@ -151,6 +151,13 @@ async function browser_run(page, keys, at_wait = async () => {}) {
   return { bytes, status, left, after_key: sent.map((t) => (end - t) / 1000) };
 }
 
+// Waits until backprop's training has begun: the page tells the record's size. A Stop or
+// Ctrl-C before would leave no record, as natively.
+async function training_begun(page) {
+  await page.waitForFunction(() => /backprop\.out/.test(document.getElementById('written').textContent),
+                             null, { timeout: 30000 });
+}
+
 // The bytes drawn, the exit status and the files left by the run that ends.
 async function outcome(page) {
   const { bytes, end } = await drawn_bytes(page);
@@ -273,7 +280,7 @@ async function long_run_in(context, url, seconds) {
   check(await page.locator('text=Ctrl-C or Stop ends a run; Ctrl-D ends the input.').count() === 1,
         'the line on Ctrl-C, Stop and Ctrl-D is not on the page');
   await type_key(page, '1\n');
-  await page.waitForTimeout(1000);
+  await training_begun(page);
   check(await page.isVisible('#stop'), 'no Stop button during a run');
   const sizes = [];
   for (let waited = 1; waited < seconds; waited += 5) {
@@ -539,6 +546,7 @@ const groups = {
     const page = await open_page(browser, url, 'backprop', { alphabet: endless_alphabet });
     await next_wait(page, 0);
     await type_key(page, '1\n');
+    await training_begun(page);
     await page.waitForTimeout(2000);
     const before = await page.evaluate(() => performance.now());
     await page.keyboard.press('Control+c');
@@ -573,7 +581,7 @@ const groups = {
                                  { record: false });
     await next_wait(page, 0);
     await type_key(page, '1\n');
-    await page.waitForTimeout(500);
+    await training_begun(page);
     await page.keyboard.press('Control+s');
     await page.waitForTimeout(1500);
     const held = await screen_text(page);
@@ -654,9 +662,7 @@ const groups = {
     await page.fill('#file-text', endless_alphabet.toString());
     await page.focus('#terminal textarea');
     await type_key(page, '1\n');
-    // The training has begun once the page tells the record's size: a Stop before would
-    // leave no record, as natively.
-    await page.waitForFunction(() => /backprop\.out/.test(document.getElementById('written').textContent));
+    await training_begun(page);
     await page.fill('#file-text', sample_alphabet.toString());
     await page.click('#stop');
     await page.waitForFunction(() => window.neurodes.state === 'ended');
