@@ -283,7 +283,7 @@ async function long_run_in(context, url, seconds) {
   await training_begun(page);
   check(await page.isVisible('#stop'), 'no Stop button during a run');
   const sizes = [];
-  for (let waited = 1; waited < seconds; waited += 5) {
+  for (let waited = 0; waited < seconds; waited += 5) {
     await page.waitForTimeout(Math.min(5, seconds - waited) * 1000);
     sizes.push(await page.locator('#written').textContent());
   }
