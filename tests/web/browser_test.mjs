@@ -1,23 +1,61 @@
-// The web edition in headless Chromium, typed to as a user types: key events into the
+// The web edition in headless browsers, typed to as a user types: key events into the
 // page, each line when the program waits for it, compared byte for byte with the native
 // program on a pseudo-terminal given the same keys at the same waits (native_session.py):
 // every byte drawn in the terminal, the exit status and every file left behind. One
-// browser for the whole table, a fresh page per case. Then the page's own cases, those of
-// a class (slowed CPUs, long runs, repeated loads, phones, screen readers, axe-core on
-// every page), the speed figures and the screenshots.
+// browser for the whole table, a fresh page per case. In Chromium, Firefox and WebKit at
+// once, each engine in a process of its own (engines.mjs drives the last two): the byte
+// for byte groups and the terminal's scrolling after a resize in all three; in Chromium
+// also the page's own cases, those of a class (slowed CPUs, long runs, repeated loads,
+// phones, screen readers, axe-core on every page), the speed figures and the screenshots,
+// whose means (CPU throttling, quota overrides, downloads) only Playwright's Chromium has.
 //
 //   node tests/web/browser_test.mjs SITE NATIVE_BIN [SCREENSHOT_FOLDER]
 //
-// NEURODES_WEB_TESTS names the groups to run (by default all: the names of `groups`
+// NEURODES_WEB_ENGINES names the engines to run (by default chromium,firefox,webkit),
+// NEURODES_WEB_TESTS the groups (by default all an engine runs: the names of `groups`
 // below, comma-separated); NEURODES_LONG_RUN_SECONDS how long the endless training runs
 // before Stop (by default 60).
-import { execFileSync, spawnSync } from 'node:child_process';
+import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import readline from 'node:readline';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
+import { open_firefox, open_webkit } from './engines.mjs';
 import { serve } from './site_server.mjs';
+
+// The engine of this process; none in the first, which runs one process an engine, tells
+// their lines as they come (each after its engine's name) and ends with the sum of their
+// counts.
+const engine = process.env.NEURODES_WEB_ENGINE;
+if (engine === undefined) {
+  const engines = (process.env.NEURODES_WEB_ENGINES ?? 'chromium,firefox,webkit').split(',');
+  const started = Date.now();
+  const runs = engines.map((name) => new Promise((resolve) => {
+    const child = spawn(process.execPath, process.argv.slice(1), {
+      env: { ...process.env, NEURODES_WEB_ENGINE: name }, stdio: ['ignore', 'pipe', 'pipe'] });
+    const counts = { passed: 0, failed: 0, told: false };
+    for (const stream of [child.stdout, child.stderr]) {
+      readline.createInterface({ input: stream }).on('line', (line) => {
+        const found = /^(\d+) passed, (\d+) failed$/.exec(line);
+        if (found) Object.assign(counts, { passed: Number(found[1]), failed: Number(found[2]), told: true });
+        console.log(`[${name}] ${line}`);
+      });
+    }
+    child.on('close', (status) => {
+      // A process that ended without its count failed as a whole.
+      if (!counts.told || status !== 0) counts.failed = Math.max(counts.failed, 1);
+      resolve(counts);
+    });
+  }));
+  const counts = await Promise.all(runs);
+  console.log(`browser tests in ${engines.join(', ')}: ${((Date.now() - started) / 1000).toFixed(1)} s`);
+  const sum = (key) => counts.reduce((total, c) => total + c[key], 0);
+  console.log(`${sum('passed')} passed, ${sum('failed')} failed`);
+  process.exit(sum('failed') === 0 ? 0 : 1);
+}
+if (!['chromium', 'firefox', 'webkit'].includes(engine)) throw new Error(`no engine ${engine}`);
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const { chromium } = await import(path.join(root, 'web/node_modules/playwright-core/index.mjs'));
@@ -131,6 +169,15 @@ async function open_page(browser, url, program, files,
     }, 20);
   });
   await page.goto(`${url}/terminal.html?program=${program}${record ? '&record' : ''}`);
+  // A page that cannot run the program says why at once, in its status: the group ends
+  // there, not after a wait for a prompt in every case.
+  await page.waitForFunction(() => document.getElementById('status')?.textContent !== 'Loading…',
+                             null, { timeout: 30000 });
+  if (await page.evaluate(() => window.neurodes.state === 'loading')) {
+    const status = await page.locator('#status').textContent();
+    await page.close();
+    throw new Error(`${program}: the page does not start: ${status}`);
+  }
   return page;
 }
 
@@ -253,11 +300,27 @@ async function nameless_stops(page) {
   return found;
 }
 
-// The file downloaded by clicking the link to name.
+// The file downloaded by clicking the link to name; where the engine's driver has no
+// downloads, the bytes behind the link, read through the page, in downloads (the last
+// of a name there).
+const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-web-downloads-'));
 async function download(page, name) {
-  const [file] = await Promise.all([page.waitForEvent('download'),
-                                    page.click(`#downloads a[download="${name}"]`)]);
-  return file.path();
+  if (engine === 'chromium') {
+    const [file] = await Promise.all([page.waitForEvent('download'),
+                                      page.click(`#downloads a[download="${name}"]`)]);
+    return file.path();
+  }
+  const base64 = await page.evaluate(async (n) => {
+    const link = document.querySelector(`#downloads a[download="${n}"]`);
+    const bytes = new Uint8Array(await (await fetch(link.href)).arrayBuffer());
+    const parts = [];
+    for (let at = 0; at < bytes.length; at += 0x8000)
+      parts.push(String.fromCharCode(...bytes.subarray(at, at + 0x8000)));
+    return btoa(parts.join(''));
+  }, name);
+  const file = path.join(downloads, name);
+  fs.writeFileSync(file, Buffer.from(base64, 'base64'));
+  return file;
 }
 
 // An alphabet that can never be learned: a desired output of 2.
@@ -485,8 +548,8 @@ const groups = {
 
   // The sample run of backprop, seed 1: its record downloaded from the page against the
   // native one, the tables its pictures were drawn from against native backprop-plot
-  // --data, and the time from the Enter after the seed to the end against the native
-  // program's.
+  // --data, and in Chromium the time from the Enter after the seed to the end against the
+  // native program's.
   async sample_run(browser, url) {
     const page = await open_page(browser, url, 'backprop', null);
     const browser_result = await browser_run(page, ['1\n']);
@@ -511,6 +574,10 @@ const groups = {
       'Error of each pass: 201 passes, training complete after 2011 iterations. ') &&
       alts[0].endsWith(' 3.154.'), `the error curve's text alternative: ${alts[0]}`);
     check(alts.every((alt) => !alt.endsWith('.svg')), `pictures named by file: ${alts}`);
+    if (engine !== 'chromium') {
+      await page.close();
+      return;
+    }
     // Medians of five runs each, fresh pages: the machine is noisy.
     const median = (xs) => xs.sort((a, b) => a - b)[Math.floor(xs.length / 2)];
     const web_times = [browser_result.after_key[0]];
@@ -540,39 +607,48 @@ const groups = {
     await page.close();
   },
 
-  // Ctrl-C during a training that never ends: whole records, status 130, the stop acted
-  // on within 0.5 s, the pictures of the stopped run drawn.
+  // Ctrl-C, and Stop, during a training that never ends: whole records, status 130, the
+  // stop acted on within 0.5 s, the pictures of the stopped run drawn.
   async ctrl_c_in_training(browser, url) {
-    const page = await open_page(browser, url, 'backprop', { alphabet: endless_alphabet });
-    await next_wait(page, 0);
-    await type_key(page, '1\n');
-    await training_begun(page);
-    await page.waitForTimeout(2000);
-    const before = await page.evaluate(() => performance.now());
-    await page.keyboard.press('Control+c');
-    await page.waitForFunction(() => window.neurodes.state === 'ended');
-    const { status, ended_at, shown_at } = await page.evaluate(() => {
-      const n = window.neurodes;
-      const [taken_in] = n.drawn.find(([, chunk]) => new TextDecoder().decode(chunk).includes('^C'));
-      return { status: n.status, ended_at: n.ended_at,
-               shown_at: n.rendered.find((time) => time >= taken_in) };
-    });
-    console.log(`Ctrl-C during training: ^C shown after ${((shown_at - before) / 1000).toFixed(3)} s, ` +
-                `the program ended after ${((ended_at - before) / 1000).toFixed(3)} s`);
-    check(shown_at - before < 500 && ended_at - before < 500, 'Ctrl-C took too long');
-    check(status === 130, `Ctrl-C during training: status ${status}`);
-    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-web-'));
-    fs.copyFileSync(await download(page, 'backprop.out'), path.join(folder, 'backprop.out'));
-    // Whole records: what the plotter reads of them ends with a whole pass.
-    const plot = spawnSync(path.join(native_bin, 'backprop-plot'), ['--data'], { cwd: folder });
-    check(plot.status === 0 && /before the end of training; wrote passes 1 to \d+\n$/.test(plot.stderr),
-          `stopped record: ${plot.stderr}`);
-    fs.rmSync(folder, { recursive: true });
-    await page.waitForFunction(() => window.neurodes.pictures === true);
-    const drawn = await page.locator('#figures a[download]').evaluateAll(
-      (links) => links.map((link) => link.download));
-    check(drawn.join() === 'backprop-error.svg', `stopped run: pictures ${drawn.join()}`);
-    await page.close();
+    for (const [what, stop] of [['Ctrl-C', (page) => page.keyboard.press('Control+c')],
+                                ['Stop', (page) => page.click('#stop')]]) {
+      const page = await open_page(browser, url, 'backprop', { alphabet: endless_alphabet });
+      await next_wait(page, 0);
+      await type_key(page, '1\n');
+      await training_begun(page);
+      await page.waitForTimeout(2000);
+      // From the key or the click as the page has it: the drivers' own work before they
+      // press or click takes up to 0.2 s while the terminal draws.
+      await page.evaluate(() => {
+        for (const event of ['keydown', 'click'])
+          addEventListener(event, (e) => { window.neurodes_stopped = e.timeStamp; }, { capture: true, once: true });
+      });
+      await stop(page);
+      await page.waitForFunction(() => window.neurodes.state === 'ended');
+      const before = await page.evaluate(() => window.neurodes_stopped);
+      const { status, ended_at, shown_at } = await page.evaluate(() => {
+        const n = window.neurodes;
+        const [taken_in] = n.drawn.find(([, chunk]) => new TextDecoder().decode(chunk).includes('^C'));
+        return { status: n.status, ended_at: n.ended_at,
+                 shown_at: n.rendered.find((time) => time >= taken_in) };
+      });
+      console.log(`${what} during training: ^C shown after ${((shown_at - before) / 1000).toFixed(3)} s, ` +
+                  `the program ended after ${((ended_at - before) / 1000).toFixed(3)} s`);
+      check(shown_at - before < 500 && ended_at - before < 500, `${what} took too long`);
+      check(status === 130, `${what} during training: status ${status}`);
+      const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-web-'));
+      fs.copyFileSync(await download(page, 'backprop.out'), path.join(folder, 'backprop.out'));
+      // Whole records: what the plotter reads of them ends with a whole pass.
+      const plot = spawnSync(path.join(native_bin, 'backprop-plot'), ['--data'], { cwd: folder });
+      check(plot.status === 0 && /before the end of training; wrote passes 1 to \d+\n$/.test(plot.stderr),
+            `record stopped by ${what}: ${plot.stderr}`);
+      fs.rmSync(folder, { recursive: true });
+      await page.waitForFunction(() => window.neurodes.pictures === true);
+      const drawn = await page.locator('#figures a[download]').evaluateAll(
+        (links) => links.map((link) => link.download));
+      check(drawn.join() === 'backprop-error.svg', `run stopped by ${what}: pictures ${drawn.join()}`);
+      await page.close();
+    }
   },
 
   // Ctrl-S holds the output of a training and Ctrl-Q lets it go on; Ctrl-C then ends it.
@@ -799,7 +875,8 @@ const groups = {
   // The trained network in the panel after the sample run: the tables of the run's
   // letters and of its curve against native backprop-recall on the same record, and a
   // letter changed from the keyboard alone (Space and Enter on the pixels, the arrows on
-  // the choice of letter) against native backprop-recall --letters on the same grid.
+  // the choice of letter) against native backprop-recall --letters on the same grid; in
+  // Chromium also the time an answer takes, axe-core and the panel on a phone.
   async recall(browser, url) {
     const page = await open_page(browser, url, 'backprop', null);
     await browser_run(page, ['1\n']);
@@ -870,6 +947,11 @@ const groups = {
     await answered(flipped_before);
     const changed = (await pressed()).filter((v, n) => v !== grid[n]).length;
     check(changed === 4, `recall: Flip 4 random pixels changed ${changed}`);
+    if (engine !== 'chromium') {
+      fs.rmSync(folder, { recursive: true });
+      await page.close();
+      return;
+    }
     const { times } = await page.evaluate(() => window.neurodes.recall);
     const sorted = [...times].sort((x, y) => x - y);
     console.log(`recall: a change answered in ${sorted[Math.floor(sorted.length / 2)].toFixed(0)} ms ` +
@@ -887,6 +969,44 @@ const groups = {
           path: path.join(screenshots, `web-backprop-recall-${width}x${height}.png`) });
     }
     fs.rmSync(folder, { recursive: true });
+    await page.close();
+  },
+
+  // A run that wrote more than a screen, then the window made smaller and larger again
+  // (the page fits the terminal's font to the window): after each resize the terminal
+  // shows its last rows, the line it writes on among them (the cursor inside the
+  // terminal's box), and its box is scrolled to the bottom.
+  async bottom_after_resize(browser, url) {
+    const page = await open_page(browser, url, 'backprop', null, { width: 1280, height: 800 });
+    await next_wait(page, 0);
+    await type_key(page, '1\n');
+    await page.waitForFunction(() => window.neurodes.state === 'ended' && window.neurodes.pictures,
+                               null, { timeout: 60000 });
+    const font = () => page.evaluate(() => parseFloat(getComputedStyle(
+      document.querySelector('#terminal .xterm-rows')).fontSize));
+    const bottom = async (what) => {
+      await page.waitForTimeout(500);
+      const { above, cursor, row } = await page.evaluate(() => {
+        const viewport = document.querySelector('#terminal .xterm-viewport');
+        const box = viewport.getBoundingClientRect();
+        const at = document.querySelector('#terminal .xterm-rows .xterm-cursor')?.getBoundingClientRect();
+        return { above: viewport.scrollHeight - viewport.clientHeight - viewport.scrollTop,
+                 cursor: at !== undefined && at.top >= box.top - 1 && at.bottom <= box.bottom + 1,
+                 row: box.height / 24 };
+      });
+      check(cursor && above < row / 2, `${what}: the terminal is scrolled ${(above / row).toFixed(1)} ` +
+            `rows above its bottom, the cursor's line ${cursor ? 'in' : 'out of'} view`);
+    };
+    await bottom('after the run');
+    for (const [width, height] of [[900, 700], [1280, 800]]) {
+      const before = await font();
+      await page.setViewportSize({ width, height });
+      const fitted = await page.waitForFunction((f) => parseFloat(getComputedStyle(
+        document.querySelector('#terminal .xterm-rows')).fontSize) !== f, before, { timeout: 5000 })
+        .then(() => true, () => false);
+      check(fitted, `resized to ${width}x${height}: the terminal's font stays ${before} px`);
+      await bottom(`resized to ${width}x${height}`);
+    }
     await page.close();
   },
 
@@ -1000,20 +1120,37 @@ const groups = {
   },
 };
 
-const chosen = process.env.NEURODES_WEB_TESTS?.split(',') ?? Object.keys(groups);
-for (const group of chosen) if (!Object.hasOwn(groups, group)) throw new Error(`no group ${group}`);
+// The groups that every engine runs; Chromium runs all.
+const every_engine = ['transcripts', 'sample_run', 'ctrl_c_in_training', 'recall', 'bottom_after_resize'];
+const runs_here = (group) => engine === 'chromium' || every_engine.includes(group);
+const chosen = (process.env.NEURODES_WEB_TESTS?.split(',') ?? Object.keys(groups)).filter((group) => {
+  if (!Object.hasOwn(groups, group)) throw new Error(`no group ${group}`);
+  return runs_here(group);
+});
 const { server, url } = await serve(site);
-const browser = await chromium.launch(launch_options);
 const started = Date.now();
+let browser = null;
 try {
+  browser = engine === 'chromium' ? await chromium.launch(launch_options)
+    : engine === 'firefox' ? await open_firefox(root) : await open_webkit(url);
+  console.log(`${engine} started in ${((Date.now() - started) / 1000).toFixed(1)} s`);
   for (const group of chosen) {
     const group_started = Date.now();
-    await groups[group](browser, url);
+    // A group that fails on its way (a page that does not start, a wait that runs out)
+    // fails as a whole; the next group runs.
+    try {
+      await groups[group](browser, url);
+    } catch (error) {
+      check(false, `${group}: ${error.message.split('\n')[0]}`);
+    }
     console.log(`${group}: ${((Date.now() - group_started) / 1000).toFixed(1)} s`);
   }
+} catch (error) {
+  check(false, `${engine} does not start: ${error.message}`);
 } finally {
-  await browser.close();
+  await browser?.close();
   server.kill();
+  fs.rmSync(downloads, { recursive: true, force: true });
 }
 console.log(`browser tests: ${((Date.now() - started) / 1000).toFixed(1)} s`);
 console.log(`${passed} passed, ${failures} failed`);
