@@ -12,7 +12,10 @@ import path from 'node:path';
 const webdriver_keys = { Enter: '\uE007', Backspace: '\uE003', Tab: '\uE004', Control: '\uE009',
                          ArrowDown: '\uE015', Space: ' ' };
 
-// 'Control+c' as [['Control', 'c']]: the keys held down, in order, then let go in reverse.
+// Playwright's names that puppeteer's keyboard names otherwise.
+const puppeteer_keys = { Space: ' ' };
+
+// 'Control+c' as ['Control', 'c']: the keys held down, in order, then let go in reverse.
 const chord = (name) => name.split(/\+(?=.)/);
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -51,7 +54,7 @@ class FirefoxPage extends SharedPage {
     this.page = page;
     this.keyboard = {
       press: async (name) => {
-        const keys = chord(name);
+        const keys = chord(name).map((key) => puppeteer_keys[key] ?? key);
         for (const key of keys) await page.keyboard.down(key);
         for (const key of keys.reverse()) await page.keyboard.up(key);
       },
