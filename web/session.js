@@ -401,7 +401,7 @@ async function main() {
   try {
     folders = await page_folder();
   } catch (error) {
-    kept_in_memory(String(error));
+    kept_in_memory(error.message);
   }
   await load_samples();
   set_up_input_file();

@@ -69,9 +69,15 @@ export function open_terminal(element, name, on_bytes) {
   element.querySelector('.xterm-viewport').tabIndex = -1;
   // Tab moves the focus, as on the rest of the page: no program reads a tab.
   xterm.attachCustomKeyEventHandler((event) => event.key !== 'Tab');
+  // A terminal that showed its last rows shows them after the font's change too: Firefox
+  // scrolls its rows' box by the old rows' height as the new ones are laid out, which
+  // leaves the rows some lines above the bottom.
   const fit = () => {
     const size = fitting_font_size(element.clientWidth, larger);
-    if (xterm.options.fontSize !== size) xterm.options.fontSize = size;
+    if (xterm.options.fontSize === size) return;
+    const { viewportY, baseY } = xterm.buffer.active;
+    xterm.options.fontSize = size;
+    if (viewportY === baseY) after_next_paint().then(() => xterm.scrollToBottom());
   };
 
   // The line the terminal writes on, kept in the window (and in the terminal's box, where
