@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every check: the test suite in the plain build, the web
-# edition's tests in headless Chromium against those programs, the Debian package and
+# edition's tests in headless Chromium, Firefox and WebKit at once against those
+# programs, the Debian package and
 # its manual pages (lintian), each fuzz
 # target for a bounded time, the static checks, and the test suite again under
 # AddressSanitizer and UndefinedBehaviorSanitizer. Fails when any of them fails.

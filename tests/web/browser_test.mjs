@@ -7,7 +7,8 @@
 // for byte groups and the terminal's scrolling after a resize in all three; in Chromium
 // also the page's own cases, those of a class (slowed CPUs, long runs, repeated loads,
 // phones, screen readers, axe-core on every page), the speed figures and the screenshots,
-// whose means (CPU throttling, quota overrides, downloads) only Playwright's Chromium has.
+// many of them through what only Playwright's Chromium has (CPU throttling, quota
+// overrides, profiles on disk, downloads).
 //
 //   node tests/web/browser_test.mjs SITE NATIVE_BIN [SCREENSHOT_FOLDER]
 //
@@ -32,9 +33,18 @@ const engine = process.env.NEURODES_WEB_ENGINE;
 if (engine === undefined) {
   const engines = (process.env.NEURODES_WEB_ENGINES ?? 'chromium,firefox,webkit').split(',');
   const started = Date.now();
+  const children = [];
+  // Stopped, the test stops its engines' processes, which stop their browsers.
+  for (const signal of ['SIGINT', 'SIGTERM']) {
+    process.on(signal, () => {
+      for (const child of children) child.kill('SIGTERM');
+      process.exit(1);
+    });
+  }
   const runs = engines.map((name) => new Promise((resolve) => {
     const child = spawn(process.execPath, process.argv.slice(1), {
       env: { ...process.env, NEURODES_WEB_ENGINE: name }, stdio: ['ignore', 'pipe', 'pipe'] });
+    children.push(child);
     const counts = { passed: 0, failed: 0, told: false };
     for (const stream of [child.stdout, child.stderr]) {
       readline.createInterface({ input: stream }).on('line', (line) => {
@@ -1128,6 +1138,10 @@ const chosen = (process.env.NEURODES_WEB_TESTS?.split(',') ?? Object.keys(groups
   return runs_here(group);
 });
 const { server, url } = await serve(site);
+// Stopped, the process ends its server; each browser's driver ends its browser when the
+// process exits.
+process.on('exit', () => server.kill());
+for (const signal of ['SIGINT', 'SIGTERM']) process.on(signal, () => process.exit(1));
 const started = Date.now();
 let browser = null;
 try {

@@ -4,6 +4,7 @@
 // WebKitWebDriver's W3C WebDriver protocol under Xvfb. Keys are the browsers' own key
 // events (BiDi's and WebDriver's input actions), never events made up in the page.
 import { spawn } from 'node:child_process';
+import fs from 'node:fs';
 import http from 'node:http';
 import net from 'node:net';
 import path from 'node:path';
@@ -275,6 +276,15 @@ class WebKitPage extends SharedPage {
   }
 }
 
+// Debian's MiniBrowser, in libwebkit2gtk-4.1-0's folder of the machine's architecture.
+function minibrowser() {
+  for (const folder of fs.readdirSync('/usr/lib')) {
+    const binary = path.join('/usr/lib', folder, 'webkit2gtk-4.1/MiniBrowser');
+    if (fs.existsSync(binary)) return binary;
+  }
+  throw new Error('no MiniBrowser in /usr/lib/*/webkit2gtk-4.1 (Debian\'s libwebkit2gtk-4.1-0)');
+}
+
 // WebKitGTK's MiniBrowser driven by WebKitWebDriver, both from Debian, on an Xvfb display
 // of their own (xvfb-run -a picks a free one). browserName 'MiniBrowser' alone finds no
 // browser here: the capabilities name the MiniBrowser of libwebkit2gtk-4.1 and its
@@ -292,10 +302,13 @@ export async function open_webkit(site_url) {
   let session = null;
   const driver = {
     home: null,
+    // A browser that cannot start (no display, no OpenGL) leaves the driver waiting for
+    // good: a command has 30 s to start the session, 5 minutes to do anything else.
     async call(method, command, body) {
       const response = await fetch(`${base}/session${session === null ? '' : `/${session}`}${command}`, {
         method, headers: { 'content-type': 'application/json' },
         body: body === undefined ? undefined : JSON.stringify(body),
+        signal: AbortSignal.timeout(session === null ? 30000 : 300000),
       });
       const { value } = await response.json();
       if (!response.ok) throw new Error(`WebDriver ${command}: ${value.error}: ${value.message}`);
@@ -309,6 +322,7 @@ export async function open_webkit(site_url) {
       // Already ended.
     }
   };
+  process.on('exit', end);
   try {
     // The driver listens once Xvfb has started it.
     for (let tries = 0; ; ++tries) {
@@ -322,7 +336,7 @@ export async function open_webkit(site_url) {
     }
     const created = await driver.call('POST', '', { capabilities: { alwaysMatch: {
       'webkitgtk:browserOptions': {
-        binary: '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser', args: ['--automation'] },
+        binary: minibrowser(), args: ['--automation'] },
     } } });
     session = created.sessionId;
     // A script's time is bounded by the page's own polling (waitForFunction's timeout).
