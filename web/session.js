@@ -348,14 +348,13 @@ async function run(terminal) {
         `it, and no more.${keeps} (In a private window it keeps less than it says.)`;
   const downloads = element('downloads');
   downloads.replaceChildren();
-  const kept = left.map(([file, blob]) => [file, blob]);
-  page.left = Object.fromEntries(kept);
-  for (const [file, blob] of kept) {
+  page.left = Object.fromEntries(left.map(([file, blob]) => [file, blob]));
+  for (const [file, blob] of left) {
     const item = document.createElement('li');
     item.append(download_link(file, blob), ` (${size_text(blob.size)})`);
     downloads.append(item);
   }
-  if (kept.length === 0) downloads.append(Object.assign(document.createElement('li'),
+  if (left.length === 0) downloads.append(Object.assign(document.createElement('li'),
                                                         { textContent: 'none' }));
   element('after-run').hidden = false;
   element('run-again').focus();
