@@ -258,8 +258,9 @@ let runs = 0;  // the runs started
 // Where the browser keeps no files for the page on its disk (a page of plain http, a
 // private window, WebKit), each run's folder is in the memory of its worker; the page
 // says so once, in view, with what more the disk would give.
+const memory_mib = most_memory_bytes / (1 << 20);
 const in_memory = `each run's files are kept in this tab's memory instead, up to ` +
-  `${most_memory_bytes / (1 << 20)} MiB (some ten seconds of backprop's training); a run ` +
+  `${memory_mib} MiB (some ten seconds of backprop's training); a run ` +
   'that writes more ends as on a full disk';
 function kept_in_memory(why) {
   const notice = element('notice');
@@ -298,7 +299,7 @@ async function run(terminal) {
   run_reads = page.reads;
   if (this_run > 1) replay = null;
   element('stop').hidden = false;
-  // What the browser says it lets the page keep, once it has said it.
+  // What the browser says it lets the page keep on the disk, once it has said it.
   let keeps = '';
   let where = 'kept on this computer\'s disk by the browser';
   const on_kept = (kept, why) => {
@@ -310,7 +311,6 @@ async function run(terminal) {
       return;
     }
     where = 'kept in this tab\'s memory';
-    keeps = ` This page keeps its files in memory, up to ${most_memory_bytes / (1 << 20)} MiB.`;
     kept_in_memory(why);
   };
   const on_written = (written) => {
@@ -336,21 +336,25 @@ async function run(terminal) {
       'Run again tries again.'
     : failure === null ? `${name} ended with exit status ${status}.`
       : `${name} was stopped by an error: ${failure}`;
-  // A run whose files filled the browser's share of the disk: why it ended.
-  const cut = left.filter(([, , full]) => full).map(([file]) => file);
-  element('written').textContent = cut.length === 0 ? '' : `The browser's space for this ` +
-    `page ran out: ${cut.join(', ')} holds what the browser took of it, and no more.${keeps}` +
-    (page.kept === 'disk' ? ' (In a private window it keeps less than it says.)' : '');
+  // A run whose files filled the browser's share of the disk, or the memory they are
+  // kept in: why it ended.
+  const cut = left.filter(([, , full]) => full).map(([file]) => file).join(', ');
+  element('written').textContent = cut === '' ? ''
+    : page.kept === 'memory'
+      ? `The memory this tab keeps the page's files in ran out (${memory_mib} ` +
+        `MiB): ${cut} holds what it took, and no more. Over https, in a browser that keeps ` +
+        'the page\'s files on its disk, a run keeps records of any length.'
+      : `The browser's space for this page ran out: ${cut} holds what the browser took of ` +
+        `it, and no more.${keeps} (In a private window it keeps less than it says.)`;
   const downloads = element('downloads');
   downloads.replaceChildren();
-  const kept = left.map(([file, blob]) => [file, blob]);
-  page.left = Object.fromEntries(kept);
-  for (const [file, blob] of kept) {
+  page.left = Object.fromEntries(left.map(([file, blob]) => [file, blob]));
+  for (const [file, blob] of left) {
     const item = document.createElement('li');
     item.append(download_link(file, blob), ` (${size_text(blob.size)})`);
     downloads.append(item);
   }
-  if (kept.length === 0) downloads.append(Object.assign(document.createElement('li'),
+  if (left.length === 0) downloads.append(Object.assign(document.createElement('li'),
                                                         { textContent: 'none' }));
   element('after-run').hidden = false;
   element('run-again').focus();
