@@ -28,8 +28,8 @@ class SharedPage {
     return pause(ms);
   }
 
-  // Sets the value of the field as typed and tells the page with an input event, as
-  // Playwright's fill does.
+  // Sets the field's value at once, with no keys, and tells the page with an input
+  // event, as Playwright's fill does.
   fill(selector, value) {
     return this.evaluate(([s, v]) => {
       const field = document.querySelector(s);
@@ -159,6 +159,8 @@ function keep_page_errors() {
     `unhandled rejection: ${event.reason?.message ?? event.reason}`));
 }
 
+// A window of the session. Commands go to the window opened last: the groups that run
+// in WebKit have one page open at a time.
 class WebKitPage extends SharedPage {
   constructor(driver, handle, proxy) {
     super();
@@ -271,6 +273,7 @@ class WebKitPage extends SharedPage {
     // A page whose document went away (a crash) has no errors left to tell.
     const errors = await this.evaluate(() => window.neurodes_page_errors ?? []).catch(() => []);
     for (const message of errors) for (const f of this.on_error) f(new Error(message));
+    await this.driver.call('POST', '/window', { handle: this.handle });
     await this.driver.call('DELETE', '/window');
     await this.driver.call('POST', '/window', { handle: this.driver.home });
   }
