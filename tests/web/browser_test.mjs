@@ -11,8 +11,9 @@
 // NEURODES_WEB_TESTS names the groups to run (by default all: the names of `groups`
 // below, comma-separated); NEURODES_LONG_RUN_SECONDS how long the endless training runs
 // before Stop (by default 60).
-import { execFileSync, spawnSync } from 'node:child_process';
+import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
+import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -371,6 +372,66 @@ async function in_profile_on_disk(f) {
     await context.close();
     fs.rmSync(profile, { recursive: true, force: true });
   }
+}
+
+// Whether page comes to its first prompt within 10 s.
+const first_prompt_within = (page) => page.waitForFunction(
+  () => window.neurodes.state === 'reading', null, { timeout: 10000 }).then(() => true, () => false);
+
+// A copy of the site in a new temporary folder that every user may read (as root,
+// nginx's workers run as nobody), at sub_folder in it; the folder.
+function site_copy(sub_folder = '.') {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-site-'));
+  fs.chmodSync(folder, 0o755);
+  fs.cpSync(site, path.join(folder, sub_folder), { recursive: true });
+  return folder;
+}
+
+async function free_port() {
+  const server = net.createServer();
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const { port } = server.address();
+  await new Promise((resolve) => server.close(resolve));
+  return port;
+}
+
+// Debian's nginx serving folder with the types of its stock /etc/nginx/mime.types, as
+// a school's host would: { url, stop }. Its configuration, pid and logs in a folder of
+// its own.
+async function serve_with_nginx(folder) {
+  const prefix = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-nginx-'));
+  const port = await free_port();
+  const temp_paths = ['client_body', 'proxy', 'fastcgi', 'uwsgi', 'scgi']
+    .map((kind) => `${kind}_temp_path ${prefix}/${kind};`).join('\n  ');
+  fs.writeFileSync(path.join(prefix, 'nginx.conf'), `pid ${prefix}/nginx.pid;
+error_log ${prefix}/error.log;
+worker_processes 1;
+events { worker_connections 64; }
+http {
+  include /etc/nginx/mime.types;
+  default_type application/octet-stream;
+  access_log ${prefix}/access.log;
+  ${temp_paths}
+  server {
+    listen 127.0.0.1:${port};
+    root ${folder};
+  }
+}
+`);
+  const nginx = spawn('nginx', ['-p', prefix, '-e', `${prefix}/error.log`, '-c', `${prefix}/nginx.conf`,
+                                '-g', 'daemon off;'], { stdio: 'ignore' });
+  const url = `http://127.0.0.1:${port}`;
+  for (let tries = 0; tries < 100; ++tries) {
+    if (await fetch(url).then(() => true, () => false)) break;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  const stop = async () => {
+    const exited = new Promise((resolve) => nginx.on('exit', resolve));
+    nginx.kill();
+    await exited;
+    fs.rmSync(prefix, { recursive: true, force: true });
+  };
+  return { url, stop };
 }
 
 const groups = {
@@ -998,6 +1059,34 @@ const groups = {
       check(times[1] < 500, `${program}: first prompt after ${times[1]} ms`);
     }
   },
+
+  // The site at a sub-folder of Debian's nginx with its stock types, and of the Python
+  // server: a run of each program equals the native one byte for byte.
+  async stock_nginx(browser) {
+    const folder = site_copy('class/neurodes');
+    const nginx = await serve_with_nginx(folder);
+    const python = await serve(folder);
+    try {
+      for (const [server, url, program, name] of [
+        ['nginx', nginx.url, 'adaline', 'seed_1_all_yes'],
+        ['nginx', nginx.url, 'outstar', 'default_constants_session'],
+        ['nginx', nginx.url, 'backprop', 'full_run_seed_1'],
+        ['the Python server', python.url, 'backprop', 'full_run_seed_1'],
+      ]) {
+        const what = `${program}/${name} from ${server}'s /class/neurodes/`;
+        const { files, keys } = transcript_case(program, name);
+        const page = await open_page(browser, `${url}/class/neurodes`, program, files);
+        if (await first_prompt_within(page))
+          compare(what, await browser_run(page, keys), native_run(program, files, keys));
+        else check(false, `${what}: no first prompt within 10 s`);
+        await page.close();
+      }
+    } finally {
+      await nginx.stop();
+      python.server.kill();
+      fs.rmSync(folder, { recursive: true });
+    }
+  },
 };
 
 const chosen = process.env.NEURODES_WEB_TESTS?.split(',') ?? Object.keys(groups);
@@ -1008,7 +1097,8 @@ const started = Date.now();
 try {
   for (const group of chosen) {
     const group_started = Date.now();
-    await groups[group](browser, url);
+    // A group that fails on its way is told, and the others still run.
+    await groups[group](browser, url).catch((error) => check(false, `${group}: ${error.message}`));
     console.log(`${group}: ${((Date.now() - group_started) / 1000).toFixed(1)} s`);
   }
 } finally {
