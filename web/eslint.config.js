@@ -11,11 +11,11 @@ export default [
     languageOptions: { ecmaVersion: 2024, sourceType: 'module', globals: globals.browser },
   },
   {
-    files: ['web/*_worker.js'],
+    files: ['web/*_worker.js', 'web/worker_folder.js'],
     languageOptions: { globals: globals.worker },
   },
   {
-    files: ['web/early_keys.js', 'web/service_worker_registration.js'],
+    files: ['web/early_keys.js', 'web/script_errors.js', 'web/service_worker_registration.js'],
     languageOptions: { sourceType: 'script' },
   },
   {

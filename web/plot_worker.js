@@ -1,21 +1,20 @@
 // The pictures of a backprop run, in a worker so that the page goes on answering however
-// long the record: backprop-plot --data reads the record from the run's folder on the
-// disk, in bounded memory, and plots.js draws its tables.
+// long the record: backprop-plot --data reads the record (a Blob: a file of the disk, or
+// one of memory) a piece at a time, in bounded memory, and plots.js draws its tables.
 //
-// From the page: { directory, record } (the run's folder and the record's name there).
+// From the page: { record } (the record's Blob).
 // To the page: { tables, printed, pictures }: the tables' texts (null where one was not
 // made), what backprop-plot told on its error stream (where a record cut short ends, or
 // why there are no tables) and the pictures ({ name, svg, description }).
-import { disk_folder } from './disk_folder.js';
+import { blob_file } from './worker_folder.js';
 import { draw_pictures } from './plots.js';
 
 const tables = { error: 'backprop-error.tsv', weights: 'backprop-weights.tsv',
                  responses: 'backprop-responses.tsv', texts: 'backprop-texts.tsv' };
 const loading = import('./backprop-plot.js');
 
-onmessage = async ({ data: { directory, record } }) => {
-  const disk = disk_folder(directory);
-  const file = await disk.open(record);
+onmessage = async ({ data: { record } }) => {
+  const file = blob_file(record);
   const printed = [];
   const plot = await (await loading).default({
     thisProgram: 'backprop-plot', print: () => {}, printErr: (line) => printed.push(line) });
@@ -24,7 +23,6 @@ onmessage = async ({ data: { directory, record } }) => {
   plot.diskFolder('/session', false).add('backprop.out', file, file.handle.getSize());
   plot.FS.chdir('/session');
   await plot.runProgram(['--data']);
-  await disk.close();
   const texts = {};
   for (const [kind, name] of Object.entries(tables)) {
     texts[kind] = plot.FS.analyzePath(name).exists ? plot.FS.readFile(name, { encoding: 'utf8' })

@@ -1,25 +1,27 @@
 // One run of a program, in a worker of its own, with xterm-pty's line discipline (echo,
 // Backspace, Ctrl-C, Ctrl-D as a terminal in cooked mode gives them) between it and the
 // page's terminal (terminal.js), so the page only draws while the program computes. The
-// program's folder is on the disk the browser keeps (disk_folder.js), so that a run of
-// any length holds no more of its files in memory than a buffer.
+// program's folder is on the disk the browser keeps, or in this worker's memory where it
+// keeps none for the page (worker_folder.js).
 //
-// From the page: { start: { directory, files } } once (the folder's place on the disk and
-// the files to put in it, [name, bytes]), then the keys as typed ({ keys }), the bytes
-// the screen has taken in ({ parsed }) and a file changed in the editor ({ file, bytes }).
-// To the page: what the line discipline writes ({ output, written }, in batches, with
-// the files the run has written so far, [name, bytes]), the program's state ({ state }:
-// 'reading' once the screen shows all it wrote, 'running' once it has its line), and at
-// the end { status, failure, left }: the exit status (null where the WebAssembly machine
-// failed), that failure's text and the files the run made or changed, [name, name on
-// the disk, bytes, whether the disk was full before it took all of it], all of them
-// written out and closed.
+// From the page: { start: { path, files } } once (the names of the run's folder on the
+// disk, or null for one in memory, and the files to put in it, [name, bytes]), then the
+// keys as typed ({ keys }), the bytes the screen has taken in ({ parsed }) and a file
+// changed in the editor ({ file, bytes }). To the page: where the folder is kept
+// ({ kept: 'disk' or 'memory', why }: the browser's reason for memory, or null), what
+// the line discipline writes ({ output, written }, in batches, with the files the run
+// has written so far, [name, bytes]), the program's state ({ state }: 'reading' once the
+// screen shows all it wrote, 'running' once it has its line), and at the end { status,
+// failure, unloaded, left }: the exit status (null where the WebAssembly machine failed),
+// that failure's text, whether it was the program's loading that failed, and the files
+// the run made or changed, [name, Blob, whether the disk was full before it took all
+// of it], all of them written out and closed.
 //
 // The program is Module.terminal's (standard_streams.js): a write waits once the
 // program has run too far ahead of the screen or while the output is held (Ctrl-S), and
 // gives the worker a turn (the keys come in then) once it has run for a while.
 import { openpty } from './xterm-pty/index.js';
-import { disk_folder } from './disk_folder.js';
+import { run_folder } from './worker_folder.js';
 import { joined } from './joined_bytes.js';
 
 // How far the program may run ahead of the screen before its write waits for it, and how
@@ -293,16 +295,22 @@ const loading = import(`./${name}.js`).then(({ default: factory }) => factory({
   terminal: streams,
   disk: { create: () => disk.create() },
 }));
+loading.catch(() => {});  // told when the run starts
 
-async function run({ folder: where, directory, files }) {
+async function run({ folder: where, path, files }) {
   folder = where;
   let status = null;
   let failure = null;
   let left = [];
+  let module = null;
   try {
-    disk = disk_folder(directory);
-    disk.prepare();
-    const module = await loading;
+    [disk, module] = await Promise.all([run_folder(path), loading]);
+  } catch (error) {
+    postMessage({ status, failure: String(error), unloaded: module === null, left });
+    return;
+  }
+  postMessage({ kept: disk.kept, why: disk.why });
+  try {
     const made = module.diskFolder(folder, true);
     for (const [file, bytes] of files) made.add(file, await disk.add(bytes), bytes.length, bytes);
     module.FS.chdir(folder);
@@ -314,14 +322,14 @@ async function run({ folder: where, directory, files }) {
       program = null;  // a key typed from now on signals nothing
       hand_over();
       made.write_out();
-      left = made.left().map(([file, { name: on_disk, full }, size]) =>
-        [file, on_disk, size, full === true]);
       await disk.close();
+      left = await Promise.all(made.left().map(async ([file, on_disk]) =>
+        [file, await disk.blob(on_disk), on_disk.full === true]));
     }
   } catch (error) {
     failure = String(error);  // a fault of the page or of the WebAssembly machine, not an exit
   }
-  postMessage({ status, failure, left });
+  postMessage({ status, failure, unloaded: false, left });
 }
 
 onmessage = ({ data }) => {

@@ -3,6 +3,7 @@
 // backprop-recall gives in its worker (recall_worker.js) from the run's record and a
 // one-letter letters file the page writes; and the run's recognition-vs-noise curve.
 // All text is set as text, never as markup.
+import { load_fault } from './load_fault.js';
 import { curve_picture } from './recall_curve.js';
 import { curve_colours, network_shape } from './plots.js';
 
@@ -56,9 +57,18 @@ function download_link(name, text, type) {
   return link;
 }
 
-// The panel for the record in directory, trained on alphabet (its bytes), with the
-// tables of the run's pictures; state is what a test reads (window.neurodes.recall).
-export function show_recall(directory, record, alphabet, tables, state) {
+// A worker that could not load, or failed, says why in the panel.
+async function recall_failed(fault) {
+  const why = fault ?? await load_fault(['recall_worker.js', 'worker_folder.js',
+                                         'backprop-recall.js', 'backprop-recall.wasm']);
+  element('recall-verdict').textContent = `The trained network cannot be tried: ` +
+    `${why ?? 'its worker could not be loaded'}.`;
+  element('recall').hidden = false;
+}
+
+// The panel for the record (a Blob), trained on alphabet (its bytes), with the tables of
+// the run's pictures; state is what a test reads (window.neurodes.recall).
+export function show_recall(record, alphabet, tables, state) {
   stop_recall();
   const shape = network_shape(tables?.texts);
   const colours = curve_colours(tables?.texts);
@@ -144,9 +154,14 @@ export function show_recall(directory, record, alphabet, tables, state) {
       : `Reads as ${field('reads as')}, not the letter started from (${wanted}).`;
   };
 
+  worker.onerror = (event) => {
+    if (worker === this_worker) recall_failed(event.message || null);
+  };
   worker.onmessage = ({ data }) => {
     if (worker !== this_worker) return;
-    if (data.started !== undefined) {
+    if (data.failed !== undefined) {
+      recall_failed(data.failed);
+    } else if (data.started !== undefined) {
       const started = data.started;
       if (started.status !== 0 || started.grids.length === 0) return;
       grids = started.grids;
@@ -211,5 +226,5 @@ export function show_recall(directory, record, alphabet, tables, state) {
     changed();
   };
   element('recall-reset').onclick = () => start_letter(start_from);
-  worker.postMessage({ start: { directory, record, alphabet } });
+  worker.postMessage({ start: { record, alphabet } });
 }

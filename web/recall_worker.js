@@ -4,21 +4,21 @@
 // of the program is a fresh instance of its module (its state lives for one run), made
 // from the module compiled once, so that a question costs a few ms.
 //
-// From the page: { start: { directory, record, alphabet } } once (the run's folder, the
-// record's name there and the bytes of the letters it was trained on), then
+// From the page: { start: { record, alphabet } } once (the record's Blob and the bytes
+// of the letters it was trained on), then
 // { ask: { id, letters } } (the text of a letters file). To the page: { started } with
 // the status, what the program told on its error stream, the letters' grids from its
 // report (each a string of 35 '#' or '.', line by line) and the tables of --data and
 // --curve --data; { answer } with the id, the status, the error stream, the table and
 // the ms it took.
-import { disk_folder } from './disk_folder.js';
+import { blob_file } from './worker_folder.js';
 
 const factory_loading = import('./backprop-recall.js').then((module) => module.default);
 const wasm_loading = WebAssembly.compileStreaming(fetch('backprop-recall.wasm'));
 const letters_table = 'backprop-recall.tsv';
 const noise_table = 'backprop-recall-noise.tsv';
 
-let record = null;  // the record, open on the disk: { file, size }
+let record = null;  // the record, to read: { file, size }
 
 // One run of backprop-recall with args, in a folder that holds the record as
 // backprop.out and files (name: bytes or text).
@@ -59,10 +59,8 @@ function grids_of(report) {
   return grids;
 }
 
-async function start({ directory, record: name, alphabet }) {
-  const disk = disk_folder(directory);
-  const file = await disk.open(name);
-  record = { file, size: file.handle.getSize() };
+async function start({ record: blob, alphabet }) {
+  record = { file: blob_file(blob), size: blob.size };
   const report = await run([], { alphabet });
   if (report.status !== 0) return { status: report.status, errors: report.errors };
   const tables = await run(['--data', '--curve'], { alphabet });

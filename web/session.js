@@ -1,24 +1,28 @@
 // A program's page: its run in the terminal, in a folder of its own on the disk the
-// browser keeps, that holds the sample files (or the user's), then its exit status, the
-// files it left to download and, where it left a record of backprop's (backprop.out),
-// the pictures of its run, drawn in a worker (plot_worker.js) from backprop-plot
-// --data's tables.
+// browser keeps (or, where it keeps none for the page, in the memory of the run's
+// worker), that holds the sample files (or the user's), then its exit status, the files
+// it left to download and, where it left a record of backprop's (backprop.out), the
+// pictures of its run, drawn in a worker (plot_worker.js) from backprop-plot --data's
+// tables.
 import { programs } from './programs.js';
-import { disk_file, page_folder } from './run_folders.js';
-import { after_next_paint, open_terminal, preload_program } from './terminal.js';
+import { load_fault } from './load_fault.js';
+import { page_folder } from './run_folders.js';
+import { after_next_paint, open_terminal, preload_program, program_files } from './terminal.js';
+import { most_memory_bytes } from './worker_folder.js';
 
 const name = new URLSearchParams(location.search).get('program');
 const program = Object.hasOwn(programs, name) ? programs[name] : undefined;
 
 // What a test reads: the state ('loading', 'running', 'reading', 'ended'), the reads
-// begun, the exit status and when it came (performance.now()), the files the run left
-// (name: File), whether the pictures are done and the tables they were drawn from, and
+// begun, where the run keeps its files ('disk' or 'memory', once the run has said), the
+// exit status and when it came (performance.now()), the files the run left (name:
+// Blob), whether the pictures are done and the tables they were drawn from, and
 // with ?record every chunk of bytes the terminal took in with the time it took it
 // ([time, bytes]) and the times it drew its rows on the screen: a chunk is on the screen
 // at the first drawing after it was taken in. A test may set window.neurodes_folder
 // before the page loads: then the folder holds those files (name: the bytes' values) in
 // place of the samples.
-const page = { state: 'loading', reads: 0, status: null, ended_at: null, left: null,
+const page = { state: 'loading', reads: 0, kept: null, status: null, ended_at: null, left: null,
                pictures: false, tables: null, drawn: null, rendered: null, recall: null,
                link: null };
 window.neurodes = page;
@@ -79,7 +83,9 @@ const given = {};
 const samples = {};
 async function load_samples() {
   await Promise.all(program.reads.map(async (file) => {
-    samples[file] = new Uint8Array(await (await fetch(`examples/${file}`)).arrayBuffer());
+    const response = await fetch(`examples/${file}`).catch(() => null);
+    if (response === null || !response.ok) throw new Error(await load_fault([`examples/${file}`]));
+    samples[file] = new Uint8Array(await response.arrayBuffer());
     given[file] = samples[file];
   }));
 }
@@ -141,17 +147,23 @@ function set_up_input_file() {
   element('sample-file').addEventListener('click', () => show(samples[file], null));
 }
 
-// The pictures of the record in directory, once made in their worker, unless the run is
-// no longer the current one (a new run started meanwhile).
+// The pictures of the record (a Blob), once made in their worker, unless the run is no
+// longer the current one (a new run started meanwhile).
 let plotter = null;  // the worker making the pictures, or null
 let recall = null;  // recall.js, once a run has a trained network to try
-function make_pictures(directory, record, still_current) {
+const plot_files = ['plot_worker.js', 'worker_folder.js', 'plots.js', 'backprop-plot.js',
+                    'backprop-plot.wasm'];
+function make_pictures(record, still_current) {
   plotter = new Worker('plot_worker.js', { type: 'module' });
   const made = new Promise((resolve) => {
     plotter.onmessage = ({ data }) => resolve(data);
-    plotter.onerror = (event) => resolve({ tables: {}, printed: [event.message], pictures: [] });
+    plotter.onerror = async (event) => {
+      const fault = event.message || await load_fault(plot_files) ||
+        'the pictures\' worker could not be loaded';
+      resolve({ tables: {}, printed: [`No pictures: ${fault}.`], pictures: [] });
+    };
   });
-  plotter.postMessage({ directory, record });
+  plotter.postMessage({ record });
   return made.then((data) => {
     plotter.terminate();
     plotter = null;
@@ -240,8 +252,28 @@ async function set_up_link(terminal) {
   });
 }
 
-let folders = null;  // the page's folders on the disk
+let folders = null;  // the page's folders on the disk, or null where it has none
 let runs = 0;  // the runs started
+
+// Where the browser keeps no files for the page on its disk (a page of plain http, a
+// private window, WebKit), each run's folder is in the memory of its worker; the page
+// says so once, in view, with what more the disk would give.
+const memory_mib = most_memory_bytes / (1 << 20);
+const in_memory = `each run's files are kept in this tab's memory instead, up to ` +
+  `${memory_mib} MiB (some ten seconds of backprop's training); a run ` +
+  'that writes more ends as on a full disk';
+function kept_in_memory(why) {
+  const notice = element('notice');
+  if (!notice.hidden) return;
+  notice.textContent = !isSecureContext
+    ? 'This page came over plain http, so the browser keeps no files for it on its disk, ' +
+      `and it does not work offline: ${in_memory}. Over https (or from this computer) the ` +
+      'page keeps records of any length and works offline once visited.'
+    : `This browser keeps no files for this page on its disk (${why}): ${in_memory}. A ` +
+      'browser that does (Chromium or Firefox, in a window that is not private) keeps ' +
+      'records of any length.';
+  notice.hidden = false;
+}
 
 async function run(terminal) {
   const this_run = ++runs;
@@ -258,7 +290,7 @@ async function run(terminal) {
   page.tables = null;
   page.ended_at = null;
   set_state('running');
-  const directory = await folders.next_run();
+  const path = folders === null ? null : await folders.next_run();
   const files = window.neurodes_folder === undefined
     ? program.reads.map((file) => [file, given[file]])
     : Object.entries(window.neurodes_folder).map(([file, bytes]) => [file, new Uint8Array(bytes)]);
@@ -269,59 +301,77 @@ async function run(terminal) {
   element('stop').hidden = false;
   // What the browser says it lets the page keep on the disk, once it has said it.
   let keeps = '';
-  navigator.storage.estimate().then(({ quota }) => {
-    keeps = ` The browser says this page may keep ${size_text(quota)}.`;
-  }, () => {});
-  const session = terminal.start(directory, files, set_state, (written) => {
-    element('written').textContent = `Written so far, kept on this computer's disk by the ` +
-      `browser: ${written.map(([file, bytes]) => `${file} ${size_text(bytes)}`).join(', ')}.` +
-      keeps;
-  });
+  let where = 'kept on this computer\'s disk by the browser';
+  const on_kept = (kept, why) => {
+    page.kept = kept;
+    if (kept === 'disk') {
+      navigator.storage.estimate().then(({ quota }) => {
+        keeps = ` The browser says this page may keep ${size_text(quota)}.`;
+      }, () => {});
+      return;
+    }
+    where = 'kept in this tab\'s memory';
+    kept_in_memory(why);
+  };
+  const on_written = (written) => {
+    element('written').textContent = `Written so far, ${where}: ` +
+      `${written.map(([file, bytes]) => `${file} ${size_text(bytes)}`).join(', ')}.${keeps}`;
+  };
+  const session = terminal.start(path, files, { on_state: set_state, on_kept, on_written });
   current = session;
   terminal.focus();
-  const { status, failure, left } = await session.ended;
+  const { status, failure, unloaded, left } = await session.ended;
   page.ended_at = performance.now();
   current = null;
   element('stop').hidden = true;
   // The run's last lines are on the screen before the work that follows, not after it.
   await session.drawn();
   await after_next_paint();
-  const kept = await Promise.all(left.map(async ([file, on_disk]) =>
-    [file, await disk_file(directory, on_disk)]));
+  const fault = unloaded ? await load_fault(program_files(name)) : null;
   if (!still_current()) return;
   page.status = status;
   set_state('ended');
-  element('status').textContent = failure === null ? `${name} ended with exit status ${status}.`
-                                                    : `${name} was stopped by an error: ${failure}`;
-  // A run whose files filled the browser's share of the disk: why it ended.
-  const cut = left.filter(([, , , full]) => full).map(([file]) => file);
-  element('written').textContent = cut.length === 0 ? '' : `The browser's space for this ` +
-    `page ran out: ${cut.join(', ')} holds what the browser took of it, and no more.${keeps} ` +
-    '(In a private window it keeps less than it says.)';
+  element('status').textContent = unloaded
+    ? `${name} could not start: ${fault ?? `it could not be loaded (${failure ?? 'no reason given'})`}. ` +
+      'Run again tries again.'
+    : failure === null ? `${name} ended with exit status ${status}.`
+      : `${name} was stopped by an error: ${failure}`;
+  // A run whose files filled the browser's share of the disk, or the memory they are
+  // kept in: why it ended.
+  const cut = left.filter(([, , full]) => full).map(([file]) => file).join(', ');
+  element('written').textContent = cut === '' ? ''
+    : page.kept === 'memory'
+      ? `The memory this tab keeps the page's files in ran out (${memory_mib} ` +
+        `MiB): ${cut} holds what it took, and no more. Over https, in a browser that keeps ` +
+        'the page\'s files on its disk, a run keeps records of any length.'
+      : `The browser's space for this page ran out: ${cut} holds what the browser took of ` +
+        `it, and no more.${keeps} (In a private window it keeps less than it says.)`;
   const downloads = element('downloads');
   downloads.replaceChildren();
-  page.left = Object.fromEntries(kept);
-  for (const [file, blob] of kept) {
+  page.left = Object.fromEntries(left.map(([file, blob]) => [file, blob]));
+  for (const [file, blob] of left) {
     const item = document.createElement('li');
     item.append(download_link(file, blob), ` (${size_text(blob.size)})`);
     downloads.append(item);
   }
-  if (kept.length === 0) downloads.append(Object.assign(document.createElement('li'),
+  if (left.length === 0) downloads.append(Object.assign(document.createElement('li'),
                                                         { textContent: 'none' }));
   element('after-run').hidden = false;
   element('run-again').focus();
+  // A run that could not start says why where it is read.
+  if (unloaded) element('status').scrollIntoView({ block: 'nearest' });
   const record = left.find(([file]) => file === 'backprop.out');
-  if (record !== undefined) await make_pictures(directory, record[1], still_current);
+  if (record !== undefined) await make_pictures(record[1], still_current);
   if (!still_current()) return;
   page.pictures = true;
-  // The trained network to try, once the pictures have let go of the record.
+  // The trained network to try, once the pictures are made.
   const alphabet = files.find(([file]) => file === 'alphabet');
   if (record !== undefined && alphabet !== undefined) {
     page.recall = { letters: null, table: null, answered: 0, times: [], letters_table: null,
                     noise: null };
     // Loaded only now: the page's first modules are those that take the first keys.
     recall ??= await import('./recall.js');
-    if (still_current()) recall.show_recall(directory, record[1], alphabet[1], page.tables, page.recall);
+    if (still_current()) recall.show_recall(record[1], alphabet[1], page.tables, page.recall);
   }
 }
 
@@ -355,9 +405,7 @@ async function main() {
   try {
     folders = await page_folder();
   } catch (error) {
-    element('status').textContent = `This browser keeps no files for the page (${error}): ` +
-      'it needs a page served over https, or from this computer.';
-    return;
+    kept_in_memory(error.message);
   }
   await load_samples();
   set_up_input_file();
@@ -367,4 +415,9 @@ async function main() {
   await run(terminal);
 }
 
-main();
+// A page that cannot set up its run (a file it needs not loaded) says why, in view.
+main().catch((error) => {
+  const status = element('status');
+  status.textContent = `${name} could not start: ${error.message}.`;
+  status.scrollIntoView({ block: 'nearest' });
+});

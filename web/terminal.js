@@ -32,8 +32,18 @@ export function after_next_paint() {
 
 // A worker for a run of the program name (program_worker.js), which loads the program at
 // once; the first is made before the page has xterm.js (preload_program), so that both
-// load together.
-const program_worker = (name) => new Worker(`program_worker.js?program=${name}`, { type: 'module' });
+// load together. Its failure to load (its script or one it imports missing, of a wrong
+// type, or the network gone) comes as an error event, maybe before its run has begun:
+// kept for the run (failed, the event).
+const program_worker = (name) => {
+  const worker = new Worker(`program_worker.js?program=${name}`, { type: 'module' });
+  const made = { worker, failed: null };
+  worker.addEventListener('error', (event) => { made.failed ??= event; });
+  return made;
+};
+// The files the program's worker loads, as load_fault.js checks them when it fails.
+export const program_files = (name) => ['program_worker.js', 'xterm-pty/index.js',
+  'worker_folder.js', 'joined_bytes.js', `${name}.js`, `${name}.wasm`];
 let preloaded = null;
 export function preload_program(name) {
   preloaded = program_worker(name);
@@ -59,9 +69,15 @@ export function open_terminal(element, name, on_bytes) {
   element.querySelector('.xterm-viewport').tabIndex = -1;
   // Tab moves the focus, as on the rest of the page: no program reads a tab.
   xterm.attachCustomKeyEventHandler((event) => event.key !== 'Tab');
+  // A terminal that showed its last rows shows them after the font's change too: Firefox
+  // scrolls its rows' box by the old rows' height as the new ones are laid out, which
+  // leaves the rows some lines above the bottom.
   const fit = () => {
     const size = fitting_font_size(element.clientWidth, larger);
-    if (xterm.options.fontSize !== size) xterm.options.fontSize = size;
+    if (xterm.options.fontSize === size) return;
+    const { viewportY, baseY } = xterm.buffer.active;
+    xterm.options.fontSize = size;
+    if (viewportY === baseY) after_next_paint().then(() => xterm.scrollToBottom());
   };
 
   // The line the terminal writes on, kept in the window (and in the terminal's box, where
@@ -132,14 +148,16 @@ export function open_terminal(element, name, on_bytes) {
   xterm.onData(send);
   xterm.onBinary(send);
 
-  // A run of the program, in its folder on the disk (directory) holding files ([name,
-  // bytes]); on_state hears of each 'reading' and 'running', on_written of the files
-  // written so far ([name, bytes]).
-  function start(directory, files, on_state, on_written) {
+  // A run of the program, in its folder (path, the names of its folder on the disk, or
+  // null for one in the worker's memory) holding files ([name, bytes]); on_state hears of
+  // each 'reading' and 'running', on_kept where the folder is kept ('disk' or 'memory',
+  // and the browser's reason for memory), on_written of the files written so far ([name,
+  // bytes]).
+  function start(path, files, { on_state, on_kept, on_written }) {
     if (worker !== null) worker.terminate();
     // Cleared once the warm-up has done with it, not while it still parses its text.
     warmed_up.then(() => xterm.reset());
-    const run = next ?? new_worker();
+    const { worker: run, failed } = next ?? new_worker();
     next = null;
     worker = run;
     // The batches that came while xterm.js parsed the last hand-over, handed over as one
@@ -174,16 +192,23 @@ export function open_terminal(element, name, on_bytes) {
         if (!parsing) hand_over();
       } else if (data.state !== undefined) {
         on_state(data.state);
+      } else if (data.kept !== undefined) {
+        on_kept(data.kept, data.why);
       } else {
         finish(data);
       }
     });
-    run.onerror = (event) => finish({ status: null, failure: event.message, left: [] });
-    run.postMessage({ start: { folder: '/session', directory, files } });
+    // A worker that could not load, or died: an error event with no message is a load's.
+    const died = (event) => finish({ status: null, failure: event.message || null,
+                                     unloaded: !event.message, left: [] });
+    if (failed !== null) queueMicrotask(() => died(failed));
+    run.addEventListener('error', died);
+    run.postMessage({ start: { folder: '/session', path, files } });
     return {
-      // Resolves to { status, failure, left } once the program has ended: left the files
-      // the program made or changed, [name, name in directory, bytes, whether the disk was
-      // full before it took all of it].
+      // Resolves to { status, failure, unloaded, left } once the program has ended:
+      // failure the text of a fault that ended it (or null), unloaded whether the program
+      // could not be loaded, left the files the program made or changed, [name, Blob,
+      // whether the disk was full before it took all of it].
       ended,
       // A file of the folder changed while the program runs, from outside it.
       write_file: (file, bytes) => run.postMessage({ file, bytes }),

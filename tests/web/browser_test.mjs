@@ -332,19 +332,25 @@ async function long_run_in(context, url, seconds) {
 }
 
 // The run of full_disk, in a new page of browser (a browser or a context), against the
-// beginning of the native record.
+// beginning of the native record: the site's share of the disk cut to 20 MB, or, at a
+// page of plain http, the memory its files are kept in.
 async function full_disk_in(browser, url, native, where) {
   const page = await open_page(browser, url, 'backprop', { alphabet: endless_alphabet });
   await next_wait(page, 0);
-  const session = await page.context().newCDPSession(page);
-  await session.send('Storage.overrideQuotaForOrigin', { origin: url, quotaSize: 20e6 });
+  const in_memory = await page.evaluate(() => !isSecureContext);
+  if (!in_memory) {
+    const session = await page.context().newCDPSession(page);
+    await session.send('Storage.overrideQuotaForOrigin', { origin: url, quotaSize: 20e6 });
+  }
   await type_key(page, '1\n');
   const ended = await page.waitForFunction(() => window.neurodes.state === 'ended', null,
                                            { timeout: 60000 }).then(() => true, () => false);
   check(ended, `full disk in ${where}: the run goes on`);
   if (ended) {
-    const { bytes, status, left } = await outcome(page);
-    const record = left['backprop.out'];
+    // The record through its download: the page's Blob of 256 MiB is too long a string.
+    const { bytes } = await drawn_bytes(page);
+    const status = await page.evaluate(() => window.neurodes.status);
+    const record = fs.readFileSync(await download(page, 'backprop.out'));
     check(status === 1 && bytes.toString().endsWith(
       '\r\n error in writing output file!backprop: backprop.out: No space left on device' +
       '\r\n\r\n\r\n Program terminating with file error'),
@@ -355,10 +361,27 @@ async function full_disk_in(browser, url, native, where) {
           `full disk in ${where}: the record (${record.length} bytes) is not the native record's ` +
           'beginning');
     const note = await page.locator('#written').textContent();
-    check(/^The browser's space for this page ran out: backprop\.out holds what the browser took/
+    check((in_memory ? /^The memory this tab keeps the page's files in ran out \(256 MiB\): backprop\.out holds what it took, and no more\. Over https/
+      : /^The browser's space for this page ran out: backprop\.out holds what the browser took/)
       .test(note), `full disk in ${where}: the page says ${note}`);
+    if (in_memory) {
+      check(record.length + endless_alphabet.length === 256 << 20,
+            `full memory: the record holds ${record.length} bytes`);
+    }
   }
   await page.close();
+}
+
+// f(browser, url) in a browser that sees the site at a name of its own, not this
+// computer's, over plain http: a page that is not a secure context.
+async function at_plain_http(url, f) {
+  const browser = await chromium.launch({
+    ...launch_options, args: [...launch_options.args, '--host-resolver-rules=MAP school.test 127.0.0.1'] });
+  try {
+    await f(browser, `http://school.test:${new URL(url).port}`);
+  } finally {
+    await browser.close();
+  }
 }
 
 // f(context) in a browser profile kept on the disk, made for it and removed after.
@@ -852,6 +875,20 @@ const groups = {
     fs.rmSync(folder, { recursive: true });
     await full_disk_in(browser, url, native, 'a private window');
     await in_profile_on_disk((context) => full_disk_in(context, url, native, 'a profile on disk'));
+  },
+
+  // A training that never ends at a page of plain http, whose files are kept in the
+  // worker's memory: it ends as on a full disk once they take 256 MiB, the record the
+  // native one's beginning, and the page says why and what keeps more.
+  async full_memory(browser, url) {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-web-'));
+    fs.writeFileSync(path.join(folder, 'alphabet'), endless_alphabet);
+    spawnSync('bash', ['-c', 'ulimit -f 270000; exec "$0"', path.join(native_bin, 'backprop')],
+              { cwd: folder, input: '1\n', stdio: ['pipe', 'ignore', 'ignore'] });
+    const native = fs.readFileSync(path.join(folder, 'backprop.out'));
+    fs.rmSync(folder, { recursive: true });
+    await at_plain_http(url, (insecure, insecure_url) =>
+      full_disk_in(insecure, insecure_url, native, 'memory'));
   },
 
   // An input file changed during the run is not among the files the program left.
