@@ -1370,12 +1370,7 @@ const groups = {
   // browser's, so the run's files are kept in memory; the same run as native, and a
   // notice in view on each page that tells what https would give.
   async plain_http(browser, url) {
-    const school = await chromium.launch({
-      ...launch_options,
-      args: [...launch_options.args, '--host-resolver-rules=MAP school.test 127.0.0.1'],
-    });
-    const at = url.replace('127.0.0.1', 'school.test');
-    try {
+    await at_plain_http(url, async (school, at) => {
       const page = await open_page(school, at, 'backprop', null);
       if (!await first_prompt_within(page)) {
         check(false, 'plain http: no first prompt within 10 s');
@@ -1395,9 +1390,7 @@ const groups = {
       await index.goto(`${at}/index.html`);
       await notice(index, 'the start page');
       await index.close();
-    } finally {
-      await school.close();
-    }
+    });
   },
 };
 
