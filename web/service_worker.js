@@ -60,13 +60,13 @@ addEventListener('activate', (event) => event.waitUntil((async () => {
   await clients.claim();
 })()));
 
-// At a visit: where the site now has another version and no page or worker uses this
-// one, its cache goes, so that the visit and all it loads come from the server whole
-// (the new version, whose worker the browser installs meanwhile and which takes over
-// once the visit's page is closed). Where a page of this version is open, the visit
-// gets this version, whole. Where the server does not answer in time, the cache serves.
-// The version is read out of the text as data: nothing fetched is run.
-async function follow_update() {
+// At a visit (request, a navigation): where the site now has another version and no
+// page or worker uses this one, its cache goes, so that the visit and all it loads come
+// from the server whole (the new version, whose worker the browser installs meanwhile
+// and which takes over once the visit's page is closed). Where a page of this version is
+// open, the visit gets this version, whole. Where the server does not answer in time,
+// the cache serves. The version is read out of the text as data: nothing fetched is run.
+async function follow_update(request) {
   const timeout = new AbortController();
   const timer = setTimeout(() => timeout.abort(), version_wait_ms);
   let text = '';
@@ -81,14 +81,20 @@ async function follow_update() {
   }
   const found = /^const site_version = '([0-9a-f]{64})';$/m.exec(text);
   if (found === null || found[1] === site_version) return;
-  if ((await clients.matchAll({ type: 'all' })).length === 0) await caches.delete(cache_name);
+  // A page reloaded is open until its new load comes: where it is the only page of the
+  // site (the workers then are its own), it is no other page. (The browser tells no
+  // visit which page it replaces.)
+  const users = await clients.matchAll({ type: 'all' });
+  const pages = users.filter((client) => client.type === 'window');
+  const reloaded = request.cache === 'no-cache' && pages.length === 1 && pages[0].url === request.url;
+  if (users.length === 0 || reloaded) await caches.delete(cache_name);
 }
 
 // A file from the cache of this version, else whole from the server, past the browser's
 // HTTP cache, which may hold another version's. A new response: a cached one would give a
 // worker the address it was kept at, without the query that names its program.
 async function answer(request, file) {
-  if (request.mode === 'navigate') await follow_update();
+  if (request.mode === 'navigate') await follow_update(request);
   const kept = await caches.match(new URL(file, site), { cacheName: cache_name });
   if (kept === undefined) return fetch(request, { cache: 'reload' });
   return new Response(kept.body, { status: kept.status, headers: kept.headers });

@@ -558,11 +558,12 @@ async function waiting_within(page) {
   return false;
 }
 
-// A visit of backprop's page in context at url, through to the recall panel of its
-// sample run, that must have been of version (the globals publish sets) and whose every
-// file, in the page and in its workers, has the bytes of files (from site_files): what
-// it got, through the service worker or not, is that version whole. The page.
-async function check_visit(what, context, url, version, files) {
+// A visit of backprop's page in context at url (or a reload of page), through to the
+// recall panel of its sample run, that must have been of version (the globals publish
+// sets) and whose every file, in the page and in its workers, has the bytes of files
+// (from site_files): what it got, through the service worker or not, is that version
+// whole. The page.
+async function check_visit(what, context, url, version, files, reloaded = null) {
   const got = [];
   // Each body asked for at once: a worker's is lost once the worker ends.
   const listen = (response) => {
@@ -570,7 +571,8 @@ async function check_visit(what, context, url, version, files) {
       got.push([response.url(), response.body().catch(() => null)]);
   };
   context.on('response', listen);
-  const page = await open_page(context, url, 'backprop', null);
+  const page = reloaded ?? await open_page(context, url, 'backprop', null);
+  if (reloaded !== null) await page.reload();
   await browser_run(page, ['1\n']);
   await page.waitForFunction(() => window.neurodes.recall?.answered >= 1, null, { timeout: 30000 });
   context.off('response', listen);
@@ -1307,8 +1309,8 @@ const groups = {
 
   // A new version of the site: the next visit runs it whole, pages and workers, whether
   // the service worker of the last version is still the active one or the new one has
-  // taken over; while a page of the old version is open, a new visit runs the old one
-  // whole.
+  // taken over, and so does a reload of the only page open; while a page of the old
+  // version is open, a new visit runs the old one whole.
   async version_update(browser) {
     const folder = site_copy();
     const { server, url } = await serve(folder);
@@ -1332,7 +1334,10 @@ const groups = {
       check(await waiting_within(during), 'version_update: version 3 was not installed');
       await settled.close();
       await during.close();
-      await (await check_visit('the visit after version 2 is closed', context, url, 3, three)).close();
+      const last = await check_visit('the visit after version 2 is closed', context, url, 3, three);
+      check(await controlled_within(last), 'version_update: version 3 has not taken over');
+      publish(folder, 4);
+      await check_visit('the only page reloaded after an update', context, url, 4, site_files(folder), last);
     } finally {
       await context.close();
       server.kill();
