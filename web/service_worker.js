@@ -91,8 +91,9 @@ async function follow_update(request) {
 }
 
 // A file from the cache of this version, else whole from the server, past the browser's
-// HTTP cache, which may hold another version's. A new response: a cached one would give a
-// worker the address it was kept at, without the query that names its program.
+// HTTP cache, which may hold another version's. A new response, of no address: the HTML
+// standard gives a worker its script's response's address, and a cached one's is the
+// address it was kept at, without the query that names the worker's program.
 async function answer(request, file) {
   if (request.mode === 'navigate') await follow_update(request);
   const kept = await caches.match(new URL(file, site), { cacheName: cache_name });
