@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, where they are missing: with "run" only
 # the compiler and build tools, with "test" also those of the tests, fuzzing and checks,
-# with "web" also Emscripten, the three browsers and npm for the web edition and its
-# browser tests.
+# with "web" also Emscripten, the three browsers, nginx and npm for the web edition and
+# its browser tests.
 # What it installs is told on standard output; when it cannot install (not root), one
 # line on standard error names the packages, and the status is 1.
 # The lists below are the project's only list of what it needs; the README points here.
@@ -46,6 +46,7 @@ if [ "${1:-run}" = web ]; then
   need_command xvfb-run xvfb         # the display WebKit's MiniBrowser needs
   need_command xauth xauth           # xvfb-run's own need (Xvfb only recommends it)
   need_package libgl1-mesa-dri       # Mesa's drivers, without which MiniBrowser aborts under Xvfb
+  need_command /usr/sbin/nginx nginx # the site served as a school's host serves it
   need_command npm npm               # xterm.js, xterm-pty, playwright-core, puppeteer-core (npm ci)
   need_command python3 python3       # the native side of the browser tests, run.sh's server
 fi

@@ -15,8 +15,12 @@ export default [
     languageOptions: { globals: globals.worker },
   },
   {
-    files: ['web/early_keys.js', 'web/script_errors.js'],
+    files: ['web/early_keys.js', 'web/script_errors.js', 'web/service_worker_registration.js'],
     languageOptions: { sourceType: 'script' },
+  },
+  {
+    files: ['web/service_worker.js'],
+    languageOptions: { sourceType: 'script', globals: globals.serviceworker },
   },
   {
     files: ['web/standard_streams.js', 'web/disk_files.js'],

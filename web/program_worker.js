@@ -20,7 +20,7 @@
 // The program is Module.terminal's (standard_streams.js): a write waits once the
 // program has run too far ahead of the screen or while the output is held (Ctrl-S), and
 // gives the worker a turn (the keys come in then) once it has run for a while.
-import { openpty } from './xterm-pty/index.mjs';
+import { openpty } from './xterm-pty/index.js';
 import { run_folder } from './worker_folder.js';
 import { joined } from './joined_bytes.js';
 

@@ -42,7 +42,7 @@ const program_worker = (name) => {
   return made;
 };
 // The files the program's worker loads, as load_fault.js checks them when it fails.
-export const program_files = (name) => ['program_worker.js', 'xterm-pty/index.mjs',
+export const program_files = (name) => ['program_worker.js', 'xterm-pty/index.js',
   'worker_folder.js', 'joined_bytes.js', `${name}.js`, `${name}.wasm`];
 let preloaded = null;
 export function preload_program(name) {

@@ -18,6 +18,7 @@
 // before Stop (by default 60).
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
+import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import readline from 'node:readline';
@@ -183,8 +184,8 @@ async function open_page(browser, url, program, files,
   // there, not after a wait for a prompt in every case.
   await page.waitForFunction(() => document.getElementById('status')?.textContent !== 'Loading…',
                              null, { timeout: 30000 });
-  if (await page.evaluate(() => window.neurodes.state === 'loading')) {
-    const status = await page.locator('#status').textContent();
+  if (await page.evaluate(() => (window.neurodes?.state ?? 'loading') === 'loading')) {
+    const status = await page.evaluate(() => document.getElementById('status')?.textContent ?? 'none');
     await page.close();
     throw new Error(`${program}: the page does not start: ${status}`);
   }
@@ -467,6 +468,206 @@ async function in_profile_on_disk(f) {
     await context.close();
     fs.rmSync(profile, { recursive: true, force: true });
   }
+}
+
+// The tables native backprop-plot --data and backprop-recall --data --curve make of
+// record, against those the page drew its pictures and its recall panel from.
+async function check_tables(what, page, record) {
+  await page.waitForFunction(() => window.neurodes.pictures === true, null, { timeout: 30000 });
+  await page.waitForFunction(() => window.neurodes.recall?.answered >= 1, null, { timeout: 30000 });
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-web-'));
+  fs.writeFileSync(path.join(folder, 'backprop.out'), record);
+  fs.writeFileSync(path.join(folder, 'alphabet'), sample_alphabet);
+  execFileSync(path.join(native_bin, 'backprop-plot'), ['--data'], { cwd: folder });
+  execFileSync(path.join(native_bin, 'backprop-recall'), ['--data', '--curve'], { cwd: folder });
+  const { tables, recall } = await page.evaluate(() => window.neurodes);
+  const native = (file) => fs.readFileSync(path.join(folder, file), 'utf8');
+  for (const [kind, file] of [['error', 'backprop-error.tsv'], ['weights', 'backprop-weights.tsv'],
+                              ['responses', 'backprop-responses.tsv'], ['texts', 'backprop-texts.tsv']])
+    check(tables[kind] === native(file), `${what}: ${file} differs from native backprop-plot --data`);
+  check(recall.letters_table === native('backprop-recall.tsv'),
+        `${what}: the recall panel's letters differ from native backprop-recall`);
+  fs.rmSync(folder, { recursive: true });
+}
+
+// backprop's sample run, seed 1, on page at its first prompt, against native: the
+// terminal's bytes, the status, the files left and the tables of its pictures and recall.
+async function check_sample_run(what, page) {
+  const native = native_run('backprop', { alphabet: sample_alphabet }, ['1\n']);
+  compare(what, await browser_run(page, ['1\n']), native);
+  await check_tables(what, page, native.left['backprop.out']);
+}
+
+// Whether page comes to its first prompt within 10 s.
+const first_prompt_within = (page) => page.waitForFunction(
+  () => window.neurodes.state === 'reading', null, { timeout: 10000 }).then(() => true, () => false);
+
+// Whether the element of selector is shown wholly inside page's window.
+async function in_view(page, selector) {
+  const box = await page.locator(selector).boundingBox();
+  const { width, height } = page.viewportSize();
+  return box !== null && box.width > 0 && box.x >= 0 && box.y >= 0 &&
+    box.x + box.width <= width && box.y + box.height <= height;
+}
+
+// A copy of the site in a new temporary folder that every user may read (as root,
+// nginx's workers run as nobody), at sub_folder in it; the folder.
+function site_copy(sub_folder = '.') {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-site-'));
+  fs.chmodSync(folder, 0o755);
+  fs.cpSync(site, path.join(folder, sub_folder), { recursive: true });
+  return folder;
+}
+
+async function free_port() {
+  const server = net.createServer();
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const { port } = server.address();
+  await new Promise((resolve) => server.close(resolve));
+  return port;
+}
+
+// Debian's nginx serving folder with the types of its stock /etc/nginx/mime.types, as
+// a school's host would: { url, stop }. Its configuration, pid and logs in a folder of
+// its own.
+async function serve_with_nginx(folder) {
+  const prefix = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-nginx-'));
+  const port = await free_port();
+  const temp_paths = ['client_body', 'proxy', 'fastcgi', 'uwsgi', 'scgi']
+    .map((kind) => `${kind}_temp_path ${prefix}/${kind};`).join('\n  ');
+  fs.writeFileSync(path.join(prefix, 'nginx.conf'), `pid ${prefix}/nginx.pid;
+error_log ${prefix}/error.log;
+worker_processes 1;
+events { worker_connections 64; }
+http {
+  include /etc/nginx/mime.types;
+  default_type application/octet-stream;
+  access_log ${prefix}/access.log;
+  ${temp_paths}
+  server {
+    listen 127.0.0.1:${port};
+    root ${folder};
+  }
+}
+`);
+  const nginx = spawn('/usr/sbin/nginx', ['-p', prefix, '-e', `${prefix}/error.log`, '-c', `${prefix}/nginx.conf`,
+                                '-g', 'daemon off;'], { stdio: 'ignore' });
+  const url = `http://127.0.0.1:${port}`;
+  for (let tries = 0; tries < 100; ++tries) {
+    if (await fetch(url).then(() => true, () => false)) break;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  const stop = async () => {
+    const exited = new Promise((resolve) => nginx.on('exit', resolve));
+    nginx.kill();
+    await exited;
+    fs.rmSync(prefix, { recursive: true, force: true });
+  };
+  return { url, stop };
+}
+
+// Stops a server of site_server.mjs, once it has let go of its port.
+async function stop_server(server) {
+  const exited = new Promise((resolve) => server.on('exit', resolve));
+  server.kill();
+  await exited;
+}
+
+// Whether page is controlled by an active service worker, with none installing or
+// waiting, within 10 s.
+async function controlled_within(page) {
+  for (let tries = 0; tries < 100; ++tries) {
+    if (await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker?.getRegistration();
+      return navigator.serviceWorker?.controller?.state === 'activated' &&
+        registration?.installing === null && registration?.waiting === null;
+    })) return true;
+    await page.waitForTimeout(100);
+  }
+  return false;
+}
+
+// The files of the site in folder: its path in the site (name: its bytes).
+function site_files(folder) {
+  const files = {};
+  for (const file of fs.readdirSync(folder, { recursive: true })) {
+    const at = path.join(folder, file);
+    if (fs.statSync(at).isFile()) files[file] = fs.readFileSync(at);
+  }
+  return files;
+}
+
+// A new version of the site in folder: a line naming version at the end of each of its
+// pages, style sheet and scripts of its own (the pages' script and the program worker's
+// set it as a global), and its service worker stamped again by the build's own step.
+// Each version's files are dated seconds later than the last's, as a copy made later
+// is: the server's dates have whole seconds, and the browser's check of the service
+// worker asks whether the file changed since the date it has.
+function publish(folder, version) {
+  const date = Date.now() / 1000 + 2 * version;
+  for (const file of fs.readdirSync(folder)) {
+    const at = path.join(folder, file);
+    if (file === 'service_worker.js') continue;
+    if (file === 'session.js') fs.appendFileSync(at, `window.neurodes_version = ${version};\n`);
+    else if (file === 'program_worker.js') fs.appendFileSync(at, `self.neurodes_version = ${version};\n`);
+    else if (file.endsWith('.js')) fs.appendFileSync(at, `// version ${version}\n`);
+    else if (file.endsWith('.css')) fs.appendFileSync(at, `/* version ${version} */\n`);
+    else if (file.endsWith('.html')) fs.appendFileSync(at, `<!-- version ${version} -->\n`);
+    else continue;
+    fs.utimesSync(at, date, date);
+  }
+  execFileSync('cmake', [`-Dsite=${folder}`, '-P', path.join(root, 'web/service_worker_files.cmake')]);
+  fs.utimesSync(path.join(folder, 'service_worker.js'), date, date);
+}
+
+// Whether a new service worker has been installed and waits for page's version to be
+// closed, within 10 s.
+async function waiting_within(page) {
+  for (let tries = 0; tries < 100; ++tries) {
+    if (await page.evaluate(async () =>
+      (await navigator.serviceWorker.getRegistration())?.waiting?.state === 'installed')) return true;
+    await page.waitForTimeout(100);
+  }
+  return false;
+}
+
+// A visit of backprop's page in context at url (or a reload of page), through to the
+// recall panel of its sample run, that must have been of version (the globals publish
+// sets) and whose every file, in the page and in its workers, has the bytes of files
+// (from site_files): what it got, through the service worker or not, is that version
+// whole. The page.
+async function check_visit(what, context, url, version, files, reloaded = null) {
+  const got = [];
+  // Each body asked for at once: a worker's is lost once the worker ends.
+  const listen = (response) => {
+    if (response.request().serviceWorker() === null)
+      got.push([response.url(), response.body().catch(() => null)]);
+  };
+  context.on('response', listen);
+  const page = reloaded ?? await open_page(context, url, 'backprop', null);
+  if (reloaded !== null) await page.reload();
+  await browser_run(page, ['1\n']);
+  await page.waitForFunction(() => window.neurodes.recall?.answered >= 1, null, { timeout: 30000 });
+  context.off('response', listen);
+  check(await page.evaluate(() => window.neurodes_version) === version, `${what}: the page is not of version ${version}`);
+  const workers = await Promise.all(page.workers().map((worker) => worker.evaluate(() => self.neurodes_version)));
+  check(workers.includes(version) && workers.every((v) => v === undefined || v === version),
+        `${what}: the program workers are of versions ${workers}, not ${version}`);
+  const seen = new Set();
+  for (const [address, body_got] of got) {
+    if (!address.startsWith(`${url}/`)) continue;
+    const file = address.split('?')[0].slice(url.length + 1) || 'index.html';
+    if (files[file] === undefined) continue;
+    // A worker's request is seen twice, once without its body.
+    const body = await body_got;
+    if (body === null) continue;
+    seen.add(file);
+    check(body.equals(files[file]), `${what}: ${file} is not of version ${version}`);
+  }
+  for (const file of ['terminal.html', 'session.js', 'program_worker.js', 'xterm-pty/index.js',
+                      'backprop.wasm', 'plot_worker.js', 'backprop-plot.wasm', 'backprop-recall.wasm'])
+    check(seen.has(file), `${what}: ${file} was not seen fetched`);
+  return page;
 }
 
 const groups = {
@@ -1165,6 +1366,167 @@ const groups = {
       check(times[1] < 500, `${program}: first prompt after ${times[1]} ms`);
     }
   },
+
+  // The site at a sub-folder of Debian's nginx with its stock types, and of the Python
+  // server: a run of each program equals the native one byte for byte.
+  async stock_nginx(browser) {
+    const folder = site_copy('class/neurodes');
+    const nginx = await serve_with_nginx(folder);
+    const python = await serve(folder);
+    try {
+      for (const [server, url, program, name] of [
+        ['nginx', nginx.url, 'adaline', 'seed_1_all_yes'],
+        ['nginx', nginx.url, 'outstar', 'default_constants_session'],
+        ['nginx', nginx.url, 'backprop', 'full_run_seed_1'],
+        ['the Python server', python.url, 'backprop', 'full_run_seed_1'],
+      ]) {
+        const what = `${program}/${name} from ${server}'s /class/neurodes/`;
+        const { files, keys } = transcript_case(program, name);
+        const page = await open_page(browser, `${url}/class/neurodes`, program, files);
+        if (await first_prompt_within(page))
+          compare(what, await browser_run(page, keys), native_run(program, files, keys));
+        else check(false, `${what}: no first prompt within 10 s`);
+        await page.close();
+      }
+    } finally {
+      await nginx.stop();
+      python.server.kill();
+      fs.rmSync(folder, { recursive: true });
+    }
+  },
+
+  // One visit, then the server gone: the first visit's page runs and runs again, and
+  // the start page, each program's page, a reload and backprop's sample run come from
+  // the service worker, the same as native.
+  async offline(browser) {
+    const { server, url } = await serve(site);
+    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    try {
+      const first = await open_page(context, url, 'backprop', null);
+      const kept = await first_prompt_within(first) && await controlled_within(first);
+      check(kept, 'offline: the first visit is not controlled by an active service worker');
+      await stop_server(server);
+      if (!kept) return;
+      await check_sample_run('offline, the first visit', first);
+      const reads = await first.evaluate(() => {
+        window.neurodes.drawn.length = 0;
+        return window.neurodes.reads;
+      });
+      await first.click('#run-again');
+      await next_wait(first, reads);
+      await check_sample_run('offline, the first visit run again', first);
+      await first.close();
+      const index = await context.newPage();
+      const listed = await index.goto(`${url}/index.html`).then(
+        () => index.locator('#programs a').count(), () => 0);
+      check(listed === programs.length, `offline: the start page lists ${listed} programs`);
+      await index.close();
+      for (const program of programs) {
+        const page = await open_page(context, url, program, null);
+        check(await first_prompt_within(page), `offline: ${program}'s page has no first prompt`);
+        if (program === 'backprop') {
+          await page.reload();
+          check(await first_prompt_within(page), 'offline: backprop reloaded has no first prompt');
+          await check_sample_run('offline, backprop reloaded', page);
+        }
+        await page.close();
+      }
+    } finally {
+      await context.close();
+      server.kill();
+    }
+  },
+
+  // A new version of the site: the next visit runs it whole, pages and workers, whether
+  // the service worker of the last version is still the active one or the new one has
+  // taken over, and so does a reload of the only page open; while a page of the old
+  // version is open, a new visit runs the old one whole.
+  async version_update(browser) {
+    const folder = site_copy();
+    const { server, url } = await serve(folder);
+    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    try {
+      publish(folder, 1);
+      const visit = await open_page(context, url, 'backprop', null);
+      check(await first_prompt_within(visit) && await controlled_within(visit),
+            'version_update: the first visit is not controlled by an active service worker');
+      await visit.close();
+      publish(folder, 2);
+      const two = site_files(folder);
+      const after = await check_visit('the visit after an update', context, url, 2, two);
+      check(await waiting_within(after), 'version_update: version 2 was not installed');
+      await after.close();
+      const settled = await check_visit('the visit after that', context, url, 2, two);
+      check(await controlled_within(settled), 'version_update: version 2 has not taken over');
+      publish(folder, 3);
+      const three = site_files(folder);
+      const during = await check_visit('a visit while version 2 is open', context, url, 2, two);
+      check(await waiting_within(during), 'version_update: version 3 was not installed');
+      await settled.close();
+      await during.close();
+      const last = await check_visit('the visit after version 2 is closed', context, url, 3, three);
+      check(await controlled_within(last), 'version_update: version 3 has not taken over');
+      publish(folder, 4);
+      await check_visit('the only page reloaded after an update', context, url, 4, site_files(folder), last);
+    } finally {
+      await context.close();
+      server.kill();
+      fs.rmSync(folder, { recursive: true });
+    }
+  },
+
+  // A program or the program worker's own module that cannot be loaded: the run ends at
+  // once and the page says so in view; Run again ends the same way.
+  async failed_load(browser) {
+    for (const missing of ['backprop.wasm', 'xterm-pty/index.js']) {
+      const folder = site_copy();
+      fs.rmSync(path.join(folder, missing));
+      const { server, url } = await serve(folder);
+      const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
+      const told = () => page.waitForFunction(() => window.neurodes.state === 'ended' &&
+        /could not be loaded/.test(document.getElementById('status').textContent), null,
+      { timeout: 10000 }).then(() => true, () => false);
+      try {
+        await page.goto(`${url}/terminal.html?program=backprop`);
+        check(await told(), `${missing} missing: the page does not say it could not be loaded`);
+        check(await in_view(page, '#status'), `${missing} missing: the status is not in view`);
+        await page.evaluate(() => { document.getElementById('status').textContent = ''; });
+        const again = await page.click('#run-again', { timeout: 2000 }).then(() => true, () => false);
+        check(again && await told(), `${missing} missing: Run again does not end the same way`);
+      } finally {
+        await page.close();
+        server.kill();
+        fs.rmSync(folder, { recursive: true });
+      }
+    }
+  },
+
+  // The site over plain http from a name that is not this computer's: no disk of the
+  // browser's, so the run's files are kept in memory; the same run as native, and a
+  // notice in view on each page that tells what https would give.
+  async plain_http(browser, url) {
+    await at_plain_http(url, async (school, at) => {
+      const page = await open_page(school, at, 'backprop', null);
+      if (!await first_prompt_within(page)) {
+        check(false, 'plain http: no first prompt within 10 s');
+        return;
+      }
+      const notice = async (p, what) => {
+        const text = await p.locator('#notice').textContent({ timeout: 2000 }).catch(() => '');
+        check(/https/.test(text) && await in_view(p, '#notice'),
+              `plain http: ${what} has no notice in view that mentions https`);
+      };
+      await notice(page, 'backprop\'s page');
+      check(await page.evaluate(() => window.neurodes.kept) === 'memory',
+            'plain http: the run\'s files are not said to be kept in memory');
+      await check_sample_run('plain http', page);
+      await page.close();
+      const index = await school.newPage({ viewport: { width: 1280, height: 800 } });
+      await index.goto(`${at}/index.html`);
+      await notice(index, 'the start page');
+      await index.close();
+    });
+  },
 };
 
 // The groups that every engine runs; Chromium runs all.
@@ -1183,7 +1545,7 @@ const started = Date.now();
 let browser = null;
 try {
   browser = engine === 'chromium' ? await chromium.launch(launch_options)
-    : engine === 'firefox' ? await open_firefox(root) : await open_webkit(url);
+    : engine === 'firefox' ? await open_firefox(root) : await open_webkit();
   console.log(`${engine} started in ${((Date.now() - started) / 1000).toFixed(1)} s`);
   for (const group of chosen) {
     const group_started = Date.now();

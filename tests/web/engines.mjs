@@ -4,7 +4,6 @@
 // WebKitWebDriver's W3C WebDriver protocol under Xvfb. Keys are the browsers' own key
 // events (BiDi's and WebDriver's input actions), never events made up in the page.
 import { spawn } from 'node:child_process';
-import fs from 'node:fs';
 import http from 'node:http';
 import net from 'node:net';
 import path from 'node:path';
@@ -115,17 +114,19 @@ function free_port() {
   });
 }
 
-// WebDriver has no script run before a page's own: the pages come through this server,
-// which forwards each request to the site's server and puts the scripts registered for a
-// page (the query's neurodes_init, their number) at the top of its <head>. The scripts
-// are the test's own functions with arguments made JSON.
-function init_script_server(site_url) {
-  const scripts = new Map();
+// WebDriver has no script run before a page's own: a page comes through a server of its
+// own, which forwards each request to the server the page was last sent to (upstream())
+// and puts the page's scripts
+// (scripts(), the test's own functions with arguments made JSON) at the top of the
+// <head> of every page it serves. Its own port makes the page an origin of its own too,
+// whose files, storage and service worker no other page shares, as in Playwright's
+// contexts (a service worker of the site's own origin would serve later pages from its
+// cache, without their scripts).
+function init_script_server(upstream, scripts) {
   const server = http.createServer((request, response) => {
-    const id = new URL(request.url, site_url).searchParams.get('neurodes_init');
-    const upstream = http.request(`${site_url}${request.url}`, { method: request.method },
-                                  (answer) => {
-      if (id === null || !scripts.has(id)) {
+    const forwarded = http.request(`${upstream()}${request.url}`, { method: request.method },
+                                   (answer) => {
+      if (!/^text\/html/.test(answer.headers['content-type'] ?? '')) {
         response.writeHead(answer.statusCode, answer.headers);
         answer.pipe(response);
         return;
@@ -134,19 +135,21 @@ function init_script_server(site_url) {
       answer.on('data', (part) => parts.push(part));
       answer.on('end', () => {
         const page = Buffer.concat(parts).toString().replace(
-          '<head>', `<head>\n<script>${scripts.get(id)}</script>`);
+          '<head>', `<head>\n<script>${scripts()}</script>`);
         const headers = { ...answer.headers, 'content-length': Buffer.byteLength(page) };
         response.writeHead(answer.statusCode, headers);
         response.end(page);
       });
     });
-    upstream.on('error', () => response.destroy());
-    request.pipe(upstream);
+    forwarded.on('error', () => response.destroy());
+    request.pipe(forwarded);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
     url: `http://127.0.0.1:${server.address().port}`,
-    scripts,
-    close: () => server.close(),
+    close: () => {
+      server.close();
+      server.closeAllConnections();
+    },
   })));
 }
 
@@ -162,11 +165,12 @@ function keep_page_errors() {
 // A window of the session. Commands go to the window opened last: the groups that run
 // in WebKit have one page open at a time.
 class WebKitPage extends SharedPage {
-  constructor(driver, handle, proxy) {
+  constructor(driver, handle) {
     super();
     this.driver = driver;
     this.handle = handle;
-    this.proxy = proxy;
+    this.proxy = null;  // the page's own server, from its first goto on
+    this.upstream = null;  // the origin of the last goto's address
     this.init = [`(${keep_page_errors})();`];
     this.on_error = [];
     const actions = (values) => driver.call('POST', '/actions', { actions: [{
@@ -193,12 +197,10 @@ class WebKitPage extends SharedPage {
   }
 
   async goto(url) {
-    const id = String(this.proxy.scripts.size);
-    this.proxy.scripts.set(id, this.init.join('\n'));
     const at = new URL(url);
-    const through = new URL(at.pathname + at.search, this.proxy.url);
-    through.searchParams.set('neurodes_init', id);
-    await this.driver.call('POST', '/url', { url: through.href });
+    this.upstream = at.origin;
+    this.proxy ??= await init_script_server(() => this.upstream, () => this.init.join('\n'));
+    await this.driver.call('POST', '/url', { url: new URL(at.pathname + at.search, this.proxy.url).href });
   }
 
   // The script's value comes back as JSON made in the page, which WebDriver carries as
@@ -208,7 +210,8 @@ class WebKitPage extends SharedPage {
       script: `const done = arguments[arguments.length - 1];
         Promise.resolve().then(() => { ${body} }).then(
           (value) => done(value === undefined ? { undefined: true } : { json: JSON.stringify(value) }),
-          (error) => done({ error: String(error?.stack ?? error) }));`,
+          (error) => done({ error: error instanceof Error
+            ? error.name + ': ' + error.message + ' (at ' + error.stack.replaceAll('\\n', ' ') + ')' : String(error) }));`,
       args,
     });
     if (answer.error !== undefined) throw new Error(answer.error);
@@ -276,26 +279,17 @@ class WebKitPage extends SharedPage {
     await this.driver.call('POST', '/window', { handle: this.handle });
     await this.driver.call('DELETE', '/window');
     await this.driver.call('POST', '/window', { handle: this.driver.home });
+    this.proxy?.close();
   }
-}
-
-// Debian's MiniBrowser, in libwebkit2gtk-4.1-0's folder of the machine's architecture.
-function minibrowser() {
-  for (const folder of fs.readdirSync('/usr/lib')) {
-    const binary = path.join('/usr/lib', folder, 'webkit2gtk-4.1/MiniBrowser');
-    if (fs.existsSync(binary)) return binary;
-  }
-  throw new Error('no MiniBrowser in /usr/lib/*/webkit2gtk-4.1 (Debian\'s libwebkit2gtk-4.1-0)');
 }
 
 // WebKitGTK's MiniBrowser driven by WebKitWebDriver, both from Debian, on an Xvfb display
-// of their own (xvfb-run -a picks a free one). browserName 'MiniBrowser' alone finds no
-// browser here: the capabilities name the MiniBrowser of libwebkit2gtk-4.1 and its
-// --automation, which lets the driver control it. site_url: the site's server; the pages
-// load from the server that puts in their init scripts. Each page is a window of its own;
-// the window the session opened with stays open, else the session would end with its
-// last window.
-export async function open_webkit(site_url) {
+// of their own (xvfb-run -a picks a free one). The capability browserName 'MiniBrowser' is
+// enough: Debian's driver starts libwebkit2gtk-4.1's MiniBrowser itself, with the
+// --automation that lets it be driven (as webkitgtk:browserOptions' binary and args would
+// name it). Each page is a window of its own; the window the session opened with stays
+// open, else the session would end with its last window.
+export async function open_webkit() {
   const port = await free_port();
   // Its own process group: the test ends xvfb-run, Xvfb, the driver and the browser together.
   const driver_process = spawn('xvfb-run', ['-a', '-s', '-screen 0 1920x1200x24', 'WebKitWebDriver',
@@ -338,9 +332,7 @@ export async function open_webkit(site_url) {
       }
     }
     const created = await driver.call('POST', '', { capabilities: { alwaysMatch: {
-      'webkitgtk:browserOptions': {
-        binary: minibrowser(), args: ['--automation'] },
-    } } });
+      browserName: 'MiniBrowser' } } });
     session = created.sessionId;
     // A script's time is bounded by the page's own polling (waitForFunction's timeout).
     await driver.call('POST', '/timeouts', { script: 600000 });
@@ -349,18 +341,16 @@ export async function open_webkit(site_url) {
     end();
     throw error;
   }
-  const proxy = await init_script_server(site_url);
   return {
     async newPage({ viewport = { width: 1280, height: 720 } } = {}) {
       const { handle } = await driver.call('POST', '/window/new', { type: 'window' });
       await driver.call('POST', '/window', { handle });
-      const page = new WebKitPage(driver, handle, proxy);
+      const page = new WebKitPage(driver, handle);
       await page.setViewportSize(viewport);
       return page;
     },
     async close() {
       await driver.call('DELETE', '').catch(() => {});
-      proxy.close();
       end();
     },
   };
