@@ -15,7 +15,7 @@
 // NEURODES_WEB_ENGINES names the engines to run (by default chromium,firefox,webkit),
 // NEURODES_WEB_TESTS the groups (by default all an engine runs: the names of `groups`
 // below, comma-separated); NEURODES_LONG_RUN_SECONDS how long the endless training runs
-// before Stop (by default 60).
+// before Stop (by default 30).
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
@@ -27,12 +27,21 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import { open_firefox, open_webkit } from './engines.mjs';
 import { serve } from './site_server.mjs';
 
-// The engine of this process; none in the first, which runs one process an engine, tells
+// Chromium's longest groups, each run in a process of its own beside the others, so
+// that the whole test takes about as long as the longest of them.
+const apart = ['long_run', 'first_prompt_shown'];
+
+// The engine of this process, and where it runs one of the groups apart, that group; no
+// engine in the first, which runs a process an engine (and one a group apart), tells
 // their lines as they come (each after its engine's name) and ends with the sum of their
 // counts.
 const engine = process.env.NEURODES_WEB_ENGINE;
+const lane = process.env.NEURODES_WEB_LANE;
 if (engine === undefined) {
   const engines = (process.env.NEURODES_WEB_ENGINES ?? 'chromium,firefox,webkit').split(',');
+  const wanted = process.env.NEURODES_WEB_TESTS?.split(',');
+  const lanes = engines.flatMap((name) => [[name, undefined], ...(name !== 'chromium' ? []
+    : apart.filter((group) => wanted?.includes(group) ?? true).map((group) => [name, group]))]);
   const started = Date.now();
   const children = [];
   // Stopped, the test stops its engines' processes, which stop their browsers.
@@ -42,16 +51,17 @@ if (engine === undefined) {
       process.exit(1);
     });
   }
-  const runs = engines.map((name) => new Promise((resolve) => {
-    const child = spawn(process.execPath, process.argv.slice(1), {
-      env: { ...process.env, NEURODES_WEB_ENGINE: name }, stdio: ['ignore', 'pipe', 'pipe'] });
+  const runs = lanes.map(([name, group]) => new Promise((resolve) => {
+    const env = { ...process.env, NEURODES_WEB_ENGINE: name };
+    if (group !== undefined) env.NEURODES_WEB_LANE = group;
+    const child = spawn(process.execPath, process.argv.slice(1), { env, stdio: ['ignore', 'pipe', 'pipe'] });
     children.push(child);
     const counts = { passed: 0, failed: 0, told: false };
     for (const stream of [child.stdout, child.stderr]) {
       readline.createInterface({ input: stream }).on('line', (line) => {
         const found = /^(\d+) passed, (\d+) failed$/.exec(line);
         if (found) Object.assign(counts, { passed: Number(found[1]), failed: Number(found[2]), told: true });
-        console.log(`[${name}] ${line}`);
+        console.log(`[${group === undefined ? name : `${name} ${group}`}] ${line}`);
       });
     }
     child.on('close', (status) => {
@@ -939,11 +949,11 @@ const groups = {
   // pictures are made in a worker), the page told the record's size as it grew, and the
   // download is the whole record. In a browser profile kept on the disk, as a class has
   // it: a private window keeps the site's files in memory, where no close waits for the
-  // disk (and where they run out after some 1.5 GB). A minute's record (about 1.2 GB,
-  // most of it not yet on the disk) is long enough for a close that writes the record
-  // out to take half a second or more.
+  // disk (and where they run out after some 1.5 GB). Half a minute's record (about 1.5
+  // GB here, most of it not yet on the disk) is long enough for a close that writes the
+  // record out to take half a second or more.
   async long_run(browser, url) {
-    const seconds = Number(process.env.NEURODES_LONG_RUN_SECONDS ?? 60);
+    const seconds = Number(process.env.NEURODES_LONG_RUN_SECONDS ?? 30);
     await in_profile_on_disk((context) => long_run_in(context, url, seconds));
   },
 
@@ -1534,7 +1544,8 @@ const every_engine = ['transcripts', 'sample_run', 'ctrl_c_in_training', 'recall
 const runs_here = (group) => engine === 'chromium' || every_engine.includes(group);
 const chosen = (process.env.NEURODES_WEB_TESTS?.split(',') ?? Object.keys(groups)).filter((group) => {
   if (!Object.hasOwn(groups, group)) throw new Error(`no group ${group}`);
-  return runs_here(group);
+  const in_lane = lane === undefined ? engine !== 'chromium' || !apart.includes(group) : group === lane;
+  return runs_here(group) && in_lane;
 });
 const { server, url } = await serve(site);
 // Stopped, the process ends its server; each browser's driver ends its browser when the
