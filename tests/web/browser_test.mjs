@@ -414,6 +414,18 @@ async function long_run_in(context, url, seconds) {
   await page.close();
 }
 
+// The first kib KiB of the native record of an endless training, seed 1: the program is
+// ended by SIGXFSZ at the file's size limit.
+function native_endless_record(kib) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-web-'));
+  fs.writeFileSync(path.join(folder, 'alphabet'), endless_alphabet);
+  spawnSync('bash', ['-c', `ulimit -f ${kib}; exec "$0"`, path.join(native_bin, 'backprop')],
+            { cwd: folder, input: '1\n', stdio: ['pipe', 'ignore', 'ignore'] });
+  const record = fs.readFileSync(path.join(folder, 'backprop.out'));
+  fs.rmSync(folder, { recursive: true });
+  return record;
+}
+
 // The run of full_disk, in a new page of browser (a browser or a context), against the
 // beginning of the native record: the site's share of the disk cut to 20 MB, or, at a
 // page of plain http, the memory its files are kept in.
@@ -964,13 +976,7 @@ const groups = {
   // page says why the run ended. In a private window, where the files are kept in memory,
   // and in a profile kept on the disk: Chromium tells a full disk differently in each.
   async full_disk(browser, url) {
-    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-web-'));
-    fs.writeFileSync(path.join(folder, 'alphabet'), endless_alphabet);
-    // The native record's first 40 MB: a larger file would end it by SIGXFSZ.
-    spawnSync('bash', ['-c', 'ulimit -f 40000; exec "$0"', path.join(native_bin, 'backprop')],
-              { cwd: folder, input: '1\n', stdio: ['pipe', 'ignore', 'ignore'] });
-    const native = fs.readFileSync(path.join(folder, 'backprop.out'));
-    fs.rmSync(folder, { recursive: true });
+    const native = native_endless_record(40000);
     await full_disk_in(browser, url, native, 'a private window');
     await in_profile_on_disk((context) => full_disk_in(context, url, native, 'a profile on disk'));
   },
@@ -979,12 +985,7 @@ const groups = {
   // worker's memory: it ends as on a full disk once they take 256 MiB, the record the
   // native one's beginning, and the page says why and what keeps more.
   async full_memory(browser, url) {
-    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-web-'));
-    fs.writeFileSync(path.join(folder, 'alphabet'), endless_alphabet);
-    spawnSync('bash', ['-c', 'ulimit -f 270000; exec "$0"', path.join(native_bin, 'backprop')],
-              { cwd: folder, input: '1\n', stdio: ['pipe', 'ignore', 'ignore'] });
-    const native = fs.readFileSync(path.join(folder, 'backprop.out'));
-    fs.rmSync(folder, { recursive: true });
+    const native = native_endless_record(270000);
     await at_plain_http(url, (insecure, insecure_url) =>
       full_disk_in(insecure, insecure_url, native, 'memory'));
   },
