@@ -5,7 +5,8 @@
 // From the page: { record } (the record's Blob).
 // To the page: { tables, printed, pictures }: the tables' texts (null where one was not
 // made), what backprop-plot told on its error stream (where a record cut short ends, or
-// why there are no tables) and the pictures ({ name, svg, description }).
+// why there are no tables) and the pictures ({ name, svg, description }); or { failed }
+// with the text of what went wrong (backprop-plot's module could not be loaded).
 import { blob_file } from './worker_folder.js';
 import { draw_pictures } from './plots.js';
 
@@ -13,7 +14,7 @@ const tables = { error: 'backprop-error.tsv', weights: 'backprop-weights.tsv',
                  responses: 'backprop-responses.tsv', texts: 'backprop-texts.tsv' };
 const loading = import('./backprop-plot.js');
 
-onmessage = async ({ data: { record } }) => {
+async function pictures(record) {
   const file = blob_file(record);
   const printed = [];
   const plot = await (await loading).default({
@@ -28,5 +29,9 @@ onmessage = async ({ data: { record } }) => {
     texts[kind] = plot.FS.analyzePath(name).exists ? plot.FS.readFile(name, { encoding: 'utf8' })
                                                   : null;
   }
-  postMessage({ tables: texts, printed, pictures: draw_pictures(texts) });
+  return { tables: texts, printed, pictures: draw_pictures(texts) };
+}
+
+onmessage = ({ data: { record } }) => {
+  pictures(record).then(postMessage, (error) => postMessage({ failed: String(error) }));
 };

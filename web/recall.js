@@ -57,10 +57,11 @@ function download_link(name, text, type) {
   return link;
 }
 
-// A worker that could not load, or failed, says why in the panel.
-async function recall_failed(fault) {
-  const why = fault ?? await load_fault(['recall_worker.js', 'worker_folder.js',
-                                         'backprop-recall.js', 'backprop-recall.wasm']);
+// A worker that could not load, or failed, says why in the panel: which of its files did
+// not come, else what it told.
+async function recall_failed(told) {
+  const why = await load_fault(['recall_worker.js', 'worker_folder.js', 'backprop-recall.js',
+                                'backprop-recall.wasm']) ?? told;
   element('recall-verdict').textContent = `The trained network cannot be tried: ` +
     `${why ?? 'its worker could not be loaded'}.`;
   element('recall').hidden = false;

@@ -155,13 +155,15 @@ const plot_files = ['plot_worker.js', 'worker_folder.js', 'plots.js', 'backprop-
                     'backprop-plot.wasm'];
 function make_pictures(record, still_current) {
   plotter = new Worker('plot_worker.js', { type: 'module' });
+  // A worker that could not load, or failed: which of its files did not come, else what
+  // it told.
+  const failed = async (told) => {
+    const fault = await load_fault(plot_files) ?? told ?? 'the pictures\' worker could not be loaded';
+    return { tables: {}, printed: [`No pictures: ${fault}.`], pictures: [] };
+  };
   const made = new Promise((resolve) => {
-    plotter.onmessage = ({ data }) => resolve(data);
-    plotter.onerror = async (event) => {
-      const fault = event.message || await load_fault(plot_files) ||
-        'the pictures\' worker could not be loaded';
-      resolve({ tables: {}, printed: [`No pictures: ${fault}.`], pictures: [] });
-    };
+    plotter.onmessage = ({ data }) => resolve(data.failed === undefined ? data : failed(data.failed));
+    plotter.onerror = (event) => resolve(failed(event.message || null));
   });
   plotter.postMessage({ record });
   return made.then((data) => {

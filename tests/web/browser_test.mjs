@@ -1486,21 +1486,38 @@ const groups = {
     }
   },
 
-  // A program or the program worker's own module that cannot be loaded: the run ends at
-  // once and the page says so in view; Run again ends the same way.
+  // A file of the site that cannot be loaded, by each kind of what loads it: a program or
+  // the program worker's own module (the run ends at once and the page says so in view;
+  // Run again ends the same way), the page's own scripts (the status says so in view),
+  // the pictures' and the recall panel's workers (each says so in its place).
   async failed_load(browser) {
-    for (const missing of ['backprop.wasm', 'xterm-pty/index.js']) {
+    // [the file missing from the site, what fails: the run, the page's own scripts (which
+    // leave no run to try again), or the pictures' or the recall panel's worker after a
+    // run of seed 1, with the element that tells it]
+    for (const [missing, fails, where] of [
+      ['backprop.wasm', 'run', '#status'],
+      ['xterm-pty/index.js', 'run', '#status'],
+      ['run_folders.js', 'page', '#status'],
+      ['backprop-plot.wasm', 'pictures', '#plot-messages'],
+      ['backprop-recall.wasm', 'recall', '#recall-verdict'],
+    ]) {
       const folder = site_copy();
       fs.rmSync(path.join(folder, missing));
       const { server, url } = await serve(folder);
       const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
-      const told = () => page.waitForFunction(() => window.neurodes.state === 'ended' &&
-        /could not be loaded/.test(document.getElementById('status').textContent), null,
+      const told = () => page.waitForFunction(([run, selector]) => (!run || window.neurodes.state === 'ended') &&
+        /could not be loaded/.test(document.querySelector(selector).textContent), [fails === 'run', where],
       { timeout: 10000 }).then(() => true, () => false);
       try {
         await page.goto(`${url}/terminal.html?program=backprop`);
+        if (fails === 'pictures' || fails === 'recall') {
+          await next_wait(page, 0);
+          await type_key(page, '1\n');
+        }
         check(await told(), `${missing} missing: the page does not say it could not be loaded`);
-        check(await in_view(page, '#status'), `${missing} missing: the status is not in view`);
+        if (fails === 'run' || fails === 'page')
+          check(await in_view(page, where), `${missing} missing: the status is not in view`);
+        if (fails !== 'run') continue;
         await page.evaluate(() => { document.getElementById('status').textContent = ''; });
         const again = await page.click('#run-again', { timeout: 2000 }).then(() => true, () => false);
         check(again && await told(), `${missing} missing: Run again does not end the same way`);
