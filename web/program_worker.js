@@ -11,8 +11,9 @@
 // ({ kept: 'disk' or 'memory', why }: the browser's reason for memory, or null), what
 // the line discipline writes ({ output, written }, in batches, with the files the run
 // has written so far, [name, bytes]), the program's state ({ state }: 'reading' once the
-// screen shows all it wrote, 'running' once it has its line), and at the end { status,
-// failure, unloaded, left }: the exit status (null where the WebAssembly machine failed),
+// screen shows all it wrote, 'running' once it has its line), { exited } the moment the
+// program has ended (its files, from memory, may take some tenths of a second to hand
+// over), and at the end { status, failure, unloaded, left }: the exit status (null where the WebAssembly machine failed),
 // that failure's text, whether it was the program's loading that failed, and the files
 // the run made or changed, [name, Blob, whether the disk was full before it took all
 // of it], all of them written out and closed.
@@ -321,6 +322,7 @@ async function run({ folder: where, path, files }) {
     } finally {
       program = null;  // a key typed from now on signals nothing
       hand_over();
+      postMessage({ exited: true });
       made.write_out();
       await disk.close();
       left = await Promise.all(made.left().map(async ([file, on_disk]) =>

@@ -15,7 +15,7 @@ const program = Object.hasOwn(programs, name) ? programs[name] : undefined;
 
 // What a test reads: the state ('loading', 'running', 'reading', 'ended'), the reads
 // begun, where the run keeps its files ('disk' or 'memory', once the run has said), the
-// exit status and when it came (performance.now()), the files the run left (name:
+// exit status and when the program ended (performance.now()), the files the run left (name:
 // Blob), whether the pictures are done and the tables they were drawn from, and
 // with ?record every chunk of bytes the terminal took in with the time it took it
 // ([time, bytes]) and the times it drew its rows on the screen: a chunk is on the screen
@@ -319,11 +319,12 @@ async function run(terminal) {
     element('written').textContent = `Written so far, ${where}: ` +
       `${written.map(([file, bytes]) => `${file} ${size_text(bytes)}`).join(', ')}.${keeps}`;
   };
-  const session = terminal.start(path, files, { on_state: set_state, on_kept, on_written });
+  const on_exited = () => { page.ended_at = performance.now(); };
+  const session = terminal.start(path, files, { on_state: set_state, on_kept, on_written, on_exited });
   current = session;
   terminal.focus();
   const { status, failure, unloaded, left } = await session.ended;
-  page.ended_at = performance.now();
+  page.ended_at ??= performance.now();  // a worker that died never said it exited
   current = null;
   element('stop').hidden = true;
   // The run's last lines are on the screen before the work that follows, not after it.

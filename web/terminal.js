@@ -152,8 +152,8 @@ export function open_terminal(element, name, on_bytes) {
   // null for one in the worker's memory) holding files ([name, bytes]); on_state hears of
   // each 'reading' and 'running', on_kept where the folder is kept ('disk' or 'memory',
   // and the browser's reason for memory), on_written of the files written so far ([name,
-  // bytes]).
-  function start(path, files, { on_state, on_kept, on_written }) {
+  // bytes]), on_exited of the program's end, before its files are handed over.
+  function start(path, files, { on_state, on_kept, on_written, on_exited }) {
     if (worker !== null) worker.terminate();
     // Cleared once the warm-up has done with it, not while it still parses its text.
     warmed_up.then(() => xterm.reset());
@@ -194,6 +194,8 @@ export function open_terminal(element, name, on_bytes) {
         on_state(data.state);
       } else if (data.kept !== undefined) {
         on_kept(data.kept, data.why);
+      } else if (data.exited !== undefined) {
+        on_exited();
       } else {
         finish(data);
       }
