@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Builds everything and runs every check: the test suite in the plain build, the web
-# edition's tests in headless Chromium, Firefox and WebKit at once against those
-# programs, the Debian package and its manual pages (lintian), each fuzz target for a
-# bounded time, the static checks, and the test suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Fails when any of them fails.
+# edition's tests in headless Chromium, Firefox and WebKit against those programs, the
+# Debian package and its manual pages (lintian), each fuzz target for a bounded time,
+# the static checks, and the test suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer. Fails when any of them fails; each check runs even where
+# one before it failed.
 #
-# The browser tests take longest, and some of their checks are timed (a Stop acted on
-# within 0.3 s, a first prompt within 0.5 s): they run beside the other checks, which
-# run at the lowest priority so that they take only what the browsers leave.
+# The builds come first, then the checks other than the browser tests, in two lanes at
+# once, then the browser tests, whose engines and longest groups run at once: some of
+# their checks are timed (a Stop acted on within 0.3 s, a first prompt within 0.5 s),
+# and those want a machine that no other check loads.
 set -eu
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test
@@ -19,36 +21,38 @@ build() {
   cmake --preset "$1"
   cmake --build --preset "$1" -j "$jobs"
 }
-suite() {
-  echo "=== $1 suite"
-  ctest --preset "$1" -j "$jobs"
-}
 
 build default
 echo "=== web build"
 bash scripts/build_web.sh
 build asan
-browser_log=build-web/browser_test.log
-echo "=== browser tests (their lines in $browser_log, shown when they end)"
-node tests/web/browser_test.mjs build-web/site build/bin >"$browser_log" 2>&1 &
-browser=$!
-# The other checks, one after another, each run even where one before failed.
-checks() {
-  renice -n 19 -p "$BASHPID" >/dev/null
-  local failed=0
-  suite default || failed=1
-  node --test tests/web/plots_test.mjs || failed=1
-  bash tests/package_test.sh || failed=1
-  bash scripts/fuzz.sh || failed=1
-  bash scripts/static_checks.sh || failed=1  # on the compile commands of the plain and fuzz builds
-  suite asan || failed=1
-  return $failed
+
+# Runs a check with its lines in the log of its lane (shown when the lanes have ended);
+# a failure is told there.
+check() {
+  local log=$1
+  shift
+  echo "=== $*" >>"$log"
+  "$@" >>"$log" 2>&1 || { echo "FAIL: $*" >>"$log"; return 1; }
 }
-others=0
-(checks) || others=1
-browser_status=0
-wait "$browser" || browser_status=1
+suites=build/suites.log
+others=build/others.log
+rm -f "$suites" "$others"
+status=0
+{
+  failed=0
+  check "$suites" ctest --preset default -j "$jobs" || failed=1
+  check "$suites" ctest --preset asan -j "$jobs" || failed=1
+  exit $failed
+} &
+suites_lane=$!
+check "$others" node --test tests/web/plots_test.mjs || status=1
+check "$others" bash scripts/fuzz.sh || status=1
+check "$others" bash scripts/static_checks.sh || status=1  # on the plain and fuzz builds' compile commands
+check "$others" bash tests/package_test.sh || status=1
+wait "$suites_lane" || status=1
+cat "$suites" "$others"
 echo "=== browser tests"
-cat "$browser_log"
+node tests/web/browser_test.mjs build-web/site build/bin || status=1
 echo "=== all checks in $((SECONDS - started)) s"
-[ "$others" -eq 0 ] && [ "$browser_status" -eq 0 ]
+exit $status

@@ -961,7 +961,7 @@ const groups = {
   // pictures are made in a worker), the page told the record's size as it grew, and the
   // download is the whole record. In a browser profile kept on the disk, as a class has
   // it: a private window keeps the site's files in memory, where no close waits for the
-  // disk (and where they run out after some 1.5 GB). Half a minute's record (about 1.5
+  // disk (and where they run out after some 1.5 GB). Half a minute's record (0.9 to 1.5
   // GB here, most of it not yet on the disk) is long enough for a close that writes the
   // record out to take half a second or more.
   async long_run(browser, url) {
