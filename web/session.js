@@ -91,19 +91,46 @@ async function load_samples() {
 }
 
 // The text of bytes where they are text (UTF-8, no control character but tab, line and
-// carriage return), else null.
+// carriage return), else null. The control characters are looked for in the bytes, as
+// fast as a file of tens of MB needs: no byte of a UTF-8 character past ASCII is below
+// 0x80.
 function text_of(bytes) {
+  for (let n = 0; n < bytes.length; ++n) {
+    const byte = bytes[n];
+    if ((byte < 0x20 && byte !== 9 && byte !== 10 && byte !== 13) || byte === 0x7f) return null;
+  }
   try {
-    const text = decoder.decode(bytes);
-    const control = (c) => (c < ' ' && !'\t\n\r'.includes(c)) || c === '\x7f';
-    return [...text].some(control) ? null : text;
+    return decoder.decode(bytes);
   } catch {
     return null;
   }
 }
 
+// Whether a and b hold the same bytes.
+function same_bytes(a, b) {
+  if (a.length !== b.length) return false;
+  for (let n = 0; n < a.length; ++n) if (a[n] !== b[n]) return false;
+  return true;
+}
+
+// The most of a file's text the box shows, in characters and in lines: a box of a longer
+// text takes the page's thread for a tenth of a second or more at each key, and seconds
+// where it is megabytes.
+const most_shown_characters = 1 << 16;
+const most_shown_lines = 2000;
+
+// The beginning of text the box shows, or text itself where it is short enough.
+function shown_part(text) {
+  let end = Math.min(text.length, most_shown_characters);
+  for (let lines = 0, at = text.indexOf('\n'); at >= 0 && at < end; at = text.indexOf('\n', at + 1)) {
+    if (++lines === most_shown_lines) end = at + 1;
+  }
+  return text.slice(0, end);
+}
+
 let current = null;  // the session of the run going on, or null
 let shown_file = null;  // shows the input file's bytes in its box, once set up
+let hand_over_edit = () => {};  // gives the run an edit of the box not yet given
 let run_files = [];  // the files given to the run going on or last, [name, bytes]
 // A file changed in the box during the run: the run's folder holds it from now on.
 function run_file_changed(file, bytes) {
@@ -119,15 +146,27 @@ function set_up_input_file() {
   const text = element('file-text');
   text.setAttribute('aria-label', `The text of the file ${file}`);
   const note = element('file-note');
+  // An edit reaches the folder once the typing pauses, or the box is left (to type in
+  // the terminal): the whole text made bytes at each key would hold back both the page
+  // and the run.
+  let edit_timer = null;
   const show = (bytes, chosen) => {
+    clearTimeout(edit_timer);
+    edit_timer = null;
     given[file] = bytes;
     const words = text_of(bytes);
-    text.value = words ?? '';
+    const shown = words === null ? '' : shown_part(words);
+    const part = words !== null && shown.length < words.length;
+    text.value = shown;
     if (chosen === null) note.textContent = '';
     else if (words === null)
       note.textContent = `${chosen} (${size_text(bytes.length)}) is not text, so the box does ` +
         `not show it; the program reads its bytes as they are. What you type in the box ` +
         `takes its place.`;
+    else if (part)
+      note.textContent = `The program reads ${chosen} (${size_text(bytes.length)}) byte for ` +
+        `byte as you chose it; the box shows only its first ${shown.split('\n').length - 1} ` +
+        'lines. What you type in the box takes its place.';
     else
       note.textContent = `The program reads ${chosen} (${size_text(bytes.length)}) byte for ` +
         `byte as you chose it, until you change it here.`;
@@ -135,11 +174,19 @@ function set_up_input_file() {
   };
   show(samples[file], null);
   shown_file = show;
-  text.addEventListener('input', () => {
+  hand_over_edit = () => {
+    if (edit_timer === null) return;
+    clearTimeout(edit_timer);
+    edit_timer = null;
     given[file] = new TextEncoder().encode(text.value);
-    note.textContent = '';
     if (current !== null) run_file_changed(file, given[file]);
+  };
+  text.addEventListener('input', () => {
+    note.textContent = '';
+    clearTimeout(edit_timer);
+    edit_timer = setTimeout(hand_over_edit, 300);
   });
+  text.addEventListener('blur', () => hand_over_edit());
   element('file-chooser').addEventListener('change', async (event) => {
     const [chosen] = event.target.files;
     if (chosen !== undefined) show(new Uint8Array(await chosen.arrayBuffer()), chosen.name);
@@ -228,9 +275,15 @@ async function set_up_link(terminal) {
   const box = element('run-link-url');
   element('run-link').addEventListener('click', () => {
     let file = null;
+    hand_over_edit();
     const [input] = program.reads;
     const bytes = run_files.find(([file_name]) => file_name === input)?.[1];
-    if (bytes !== undefined && bytes.join() !== samples[input].join()) {
+    if (bytes !== undefined && bytes.length > most_link_bytes) {
+      note.textContent = `No link: this run's ${input} takes more than ${most_link_bytes} ` +
+        'characters.';
+      return;
+    }
+    if (bytes !== undefined && !same_bytes(bytes, samples[input])) {
       const words = text_of(bytes);
       if (words === null) {
         note.textContent = `No link: the run's ${input} is not text, and a link carries text only.`;
@@ -292,6 +345,7 @@ async function run(terminal) {
   page.tables = null;
   page.ended_at = null;
   set_state('running');
+  hand_over_edit();
   const path = folders === null ? null : await folders.next_run();
   const files = window.neurodes_folder === undefined
     ? program.reads.map((file) => [file, given[file]])

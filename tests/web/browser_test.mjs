@@ -990,6 +990,58 @@ const groups = {
       full_disk_in(insecure, insecure_url, native, 'memory'));
   },
 
+  // A text alphabet of 20 MB, chosen while backprop waits for its seed: the page's thread
+  // never busy for 100 ms or more (the box shows a part of it, saying so), the link
+  // answered at once (no link holds the file), and a key typed in the box drawn within
+  // 200 ms.
+  async big_file(browser, url) {
+    const big = Buffer.from(sample_alphabet.toString() + '\n'.repeat(20e6 - sample_alphabet.length));
+    const page = await open_page(browser, url, 'backprop', null, { record: false });
+    await next_wait(page, 0);
+    await page.evaluate(() => {
+      window.neurodes_longest_task = 0;
+      new PerformanceObserver((list) => {
+        for (const task of list.getEntries())
+          window.neurodes_longest_task = Math.max(window.neurodes_longest_task, task.duration);
+      }).observe({ type: 'longtask' });
+    });
+    // Chosen by its path: a file given as bytes is made in the page by the test's own
+    // script, a task of seconds.
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-web-'));
+    fs.writeFileSync(path.join(folder, 'big-alphabet'), big);
+    await page.setInputFiles('#file-chooser', path.join(folder, 'big-alphabet'));
+    await page.waitForFunction(() => /big-alphabet/.test(document.getElementById('file-note').textContent),
+                               null, { timeout: 30000 });
+    const note = await page.locator('#file-note').textContent();
+    const linked = await page.evaluate(async () => {
+      const began = performance.now();
+      document.getElementById('run-link').click();
+      await new Promise((resolve) => setTimeout(resolve));
+      return [performance.now() - began, document.getElementById('link-note').textContent];
+    });
+    await page.focus('#file-text');
+    await page.evaluate(() => {
+      const box = document.getElementById('file-text');
+      box.setSelectionRange(0, 0);
+      window.neurodes_key_drawn = new Promise((resolve) => {
+        box.addEventListener('input', (event) =>
+          requestAnimationFrame(() => resolve(performance.now() - event.timeStamp)), { once: true });
+        setTimeout(() => resolve(Infinity), 10000);
+      });
+    });
+    await page.keyboard.type('#');
+    const drawn = await page.evaluate(() => window.neurodes_key_drawn);
+    const longest = await page.evaluate(() => window.neurodes_longest_task);
+    console.log(`a 20 MB alphabet: the longest task ${longest.toFixed(0)} ms, a key in the box ` +
+                `drawn after ${drawn.toFixed(0)} ms, the link answered after ${linked[0].toFixed(0)} ms`);
+    check(longest < 100, `a 20 MB alphabet: the page's thread was busy for ${longest} ms`);
+    check(drawn < 200, `a 20 MB alphabet: a key in the box drawn after ${drawn} ms`);
+    check(linked[0] < 100 && /^No link/.test(linked[1]), `a 20 MB alphabet: the link: ${linked}`);
+    check(/20\.0 MB/.test(note), `a 20 MB alphabet: the note says ${note}`);
+    fs.rmSync(folder, { recursive: true });
+    await page.close();
+  },
+
   // An input file changed during the run is not among the files the program left.
   async edited_input(browser, url) {
     const page = await open_page(browser, url, 'backprop', null, { record: false });
