@@ -769,8 +769,8 @@ const groups = {
     await page.close();
   },
 
-  // Run again, from the keyboard (the button has the focus once a run has ended): a fresh
-  // run, with the same bytes, status and files as the first.
+  // Run again, from the keyboard (Tab from the terminal reaches it once a run has ended):
+  // a fresh run, with the same bytes, status and files as the first.
   async run_again(browser, url) {
     const { files, keys } = transcript_case('outstar', 'default_constants_session');
     const page = await open_page(browser, url, 'outstar', files);
@@ -779,6 +779,10 @@ const groups = {
       window.neurodes.drawn.length = 0;
       return window.neurodes.reads;
     });
+    let stops = 0;
+    while (stops++ < 10 && await page.evaluate(() => document.activeElement.id !== 'run-again'))
+      await page.keyboard.press('Tab');
+    check(stops <= 10, 'run again: Tab from the terminal does not reach Run again');
     await page.keyboard.press('Enter');
     await next_wait(page, reads);
     compare('outstar run again', await browser_run(page, keys), first);
@@ -793,12 +797,63 @@ const groups = {
     await type_key(page, '1\n');
     await page.waitForFunction(() => window.neurodes.state === 'ended', null,
                                { polling: 1, timeout: 60000 });
+    await page.focus('#run-again');
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => window.neurodes.state === 'reading', null, { timeout: 60000 });
     await page.waitForTimeout(4000);
     const shown = await page.evaluate(() => !document.getElementById('pictures').hidden ||
       document.querySelectorAll('#figures img').length > 0);
     check(!shown, 'Run again at once: the old run\'s pictures under the new prompt');
+    await page.close();
+  },
+
+  // Keys typed as a run ends start no new run: Enter and Space at the end of seed 1, at
+  // once and 400 ms later, leave its terminal, pictures and files (no new prompt), and
+  // a note typed in the alphabet's box while the run ends is all in the box.
+  async keys_after_the_end(browser, url) {
+    const native = native_run('backprop', { alphabet: sample_alphabet }, ['1\n']);
+    for (const wait of [0, 400]) {
+      const what = `Enter, Space and Enter ${wait} ms after the end of seed 1`;
+      const page = await open_page(browser, url, 'backprop', null);
+      await next_wait(page, 0);
+      await type_key(page, '1\n');
+      await page.waitForFunction(() => window.neurodes.state === 'ended', null,
+                                 { polling: 1, timeout: 60000 });
+      await page.waitForTimeout(wait);
+      for (const key of ['Enter', 'Space', 'Enter']) await page.keyboard.press(key);
+      await page.waitForFunction(() => window.neurodes.pictures === true, null, { timeout: 30000 })
+        .catch(() => {});
+      await page.waitForTimeout(500);
+      const shown = await page.evaluate(() => ({
+        reads: window.neurodes.reads, state: window.neurodes.state,
+        pictures: document.querySelectorAll('#pictures:not([hidden]) #figures img').length,
+        files: [...document.querySelectorAll('#after-run:not([hidden]) #downloads a')]
+          .map((link) => link.download).join(' ') }));
+      check(shown.state === 'ended' && shown.reads === 1 && shown.pictures === 3 &&
+            shown.files === 'backprop.out', `${what}: ${JSON.stringify(shown)}`);
+      if (shown.state === 'ended') compare(what, await outcome(page), native);
+      await page.close();
+    }
+    // On a slowed CPU, where the training outlasts the first keys of the note.
+    const note = ' a note, typed as the run ends';
+    const page = await open_page(browser, url, 'backprop', null, { rate: 10, record: false });
+    await next_wait(page, 0);
+    await type_key(page, '1\n');
+    const typed_before = await page.evaluate(() => {
+      const box = document.getElementById('file-text');
+      box.focus();
+      box.setSelectionRange(box.value.length, box.value.length);
+      return window.neurodes_keys.length;
+    });
+    await page.keyboard.type(note, { delay: 40 });
+    await page.waitForTimeout(500);
+    const { keys, ended_at, state, reads } = await page.evaluate((n) => ({
+      keys: window.neurodes_keys.slice(n), ...window.neurodes }), typed_before);
+    check(keys[0] < ended_at && ended_at < keys.at(-1),
+          `a note in the box: the run did not end while it was typed (${keys[0]}, ${ended_at}, ${keys.at(-1)})`);
+    check(state === 'ended' && reads === 1, `a note in the box: the page is ${state} at read ${reads}`);
+    check(await page.inputValue('#file-text') === sample_alphabet.toString() + note,
+          'a note in the box across the end of a run: the box does not hold it all');
     await page.close();
   },
 
