@@ -857,6 +857,29 @@ const groups = {
     await page.close();
   },
 
+  // The keyboard in the terminal is shown by a ring round its box, gone when the focus
+  // leaves and back when it returns.
+  async terminal_focus_ring(browser, url) {
+    const page = await open_page(browser, url, 'backprop', null, { record: false });
+    await next_wait(page, 0);
+    const box = await page.locator('#terminal').boundingBox();
+    // The strips just above and left of the terminal's box, where a ring is drawn.
+    const around = async () => Promise.all([
+      { x: box.x - 6, y: box.y - 6, width: box.width + 12, height: 6 },
+      { x: box.x - 6, y: box.y, width: 6, height: box.height },
+    ].map((clip) => page.screenshot({ clip })));
+    const same = (a, b) => a.every((strip, n) => strip.equals(b[n]));
+    const focused = await page.evaluate(() => document.activeElement.closest('#terminal') !== null);
+    const ring = await around();
+    await page.evaluate(() => document.activeElement.blur());
+    const none = await around();
+    await page.focus('#terminal textarea');
+    const again = await around();
+    check(focused && !same(ring, none) && same(ring, again),
+          'the terminal with the keyboard in it has no ring round its box');
+    await page.close();
+  },
+
   // The sample run of backprop, seed 1: its record downloaded from the page against the
   // native one, the tables its pictures were drawn from against native backprop-plot
   // --data, and in Chromium the time from the Enter after the seed to the end against the
@@ -1228,14 +1251,17 @@ const groups = {
     const pressed = () => page.locator('#recall-grid .pixel').evaluateAll(
       (buttons) => buttons.map((b) => b.getAttribute('aria-pressed') === 'true' ? 1 : 0));
     check((await pressed()).join('') === a.slice(0, 35).join(''), 'recall: the grid is not A');
-    // From the choice of letter, Tab to the first pixel: Space toggles it, then Tab and
-    // Enter the next.
+    // From the choice of letter, Tab to the first pixel: Space toggles it, then the right
+    // arrow moves to the next and Enter toggles that; one Tab leaves the grid, and Shift+Tab
+    // comes back to the pixel left.
+    const at_pixel = () => page.evaluate(() => [...document.querySelectorAll('#recall-grid .pixel')]
+      .indexOf(document.activeElement));
     await page.focus('#recall-reset');
     await page.keyboard.press('Tab');
-    check(await page.evaluate(() => document.activeElement.classList.contains('pixel')),
-          'recall: Tab after the letter\'s controls does not reach the grid');
+    check(await at_pixel() === 0, 'recall: Tab after the letter\'s controls does not reach the grid');
     for (const [n, key] of [[0, 'Space'], [1, 'Enter']]) {
-      if (n > 0) await page.keyboard.press('Tab');
+      if (n > 0) await page.keyboard.press('ArrowRight');
+      check(await at_pixel() === n, `recall: the focus is on pixel ${await at_pixel()}, not ${n}`);
       const before = (await page.evaluate(() => window.neurodes.recall)).answered;
       await page.keyboard.press(key);
       a = [...a];
@@ -1244,6 +1270,11 @@ const groups = {
       check(now.table === native_answer(a), `recall: A with pixel ${n} toggled by ${key}: ${now.table}`);
       check((await pressed()).join('') === a.slice(0, 35).join(''), `recall: aria-pressed after ${key}`);
     }
+    await page.keyboard.press('Tab');
+    const left = await page.evaluate(() => document.activeElement.id);
+    await page.keyboard.press('Shift+Tab');
+    check(left === 'recall-count' && await at_pixel() === 1,
+          `recall: one Tab from the grid reaches ${left}, Shift+Tab pixel ${await at_pixel()}`);
     const verdict = await page.locator('#recall-verdict').textContent();
     const row = (await page.evaluate(() => window.neurodes.recall.table)).split('\n')[1].split('\t');
     check(verdict.startsWith(`Reads as ${row[10]}`), `recall: the verdict says ${verdict}`);
