@@ -880,6 +880,58 @@ const groups = {
     await page.close();
   },
 
+  // A run that ends in a tab in the background (hidden, painting no frame) is told ended
+  // within a second, its Stop gone: the tab brought to the back by a second one. In a
+  // Chromium of puppeteer's, whose pages are hidden as a browser's are (Playwright keeps
+  // each page visible), timers throttled as in a browser a class uses.
+  async hidden_tab(browser, url) {
+    const puppeteer = (await import(path.join(
+      root, 'web/node_modules/puppeteer-core/lib/esm/puppeteer/puppeteer-core.js'))).default;
+    const chrome = await puppeteer.launch({
+      executablePath: launch_options.executablePath, headless: true,
+      args: ['--no-sandbox', ...launch_options.args.filter((arg) => arg !== '--headless')],
+      ignoreDefaultArgs: ['--disable-background-timer-throttling', '--disable-renderer-backgrounding',
+                          '--disable-backgrounding-occluded-windows'] });
+    try {
+      const page = await chrome.newPage();
+      await page.evaluateOnNewDocument((f) => { window.neurodes_folder = f; },
+                                       { alphabet: Array.from(endless_alphabet) });
+      await page.goto(`${url}/terminal.html?program=backprop`);
+      await page.waitForFunction(() => window.neurodes?.state === 'reading', { timeout: 30000 });
+      await page.keyboard.type('1');
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => /backprop\.out/.test(document.getElementById('written').textContent),
+                                 { timeout: 30000 });
+      const front = await chrome.newPage();
+      await new Promise((resolve) => setTimeout(resolve, 500));
+      const hidden = await page.evaluate(() => new Promise((resolve) => {
+        let frames = 0;
+        requestAnimationFrame(() => ++frames);
+        setTimeout(() => resolve(document.visibilityState === 'hidden' && frames === 0), 300);
+      }));
+      check(hidden, 'hidden tab: the page behind another is not hidden, or paints');
+      // From the click to the end, as the hidden page tells it.
+      const told = await page.evaluate(() => new Promise((resolve) => {
+        const clicked = performance.now();
+        new MutationObserver(() => {
+          if (document.body.dataset.state === 'ended')
+            resolve({ after: performance.now() - clicked, hidden: document.hidden,
+                      stop: document.getElementById('stop').hidden,
+                      status: document.getElementById('status').textContent });
+        }).observe(document.body, { attributes: true });
+        document.getElementById('stop').click();
+        setTimeout(() => resolve(null), 10000);
+      }));
+      console.log(`hidden tab: Stop to the end told in ${told?.after.toFixed(0)} ms`);
+      check(told !== null && told.after < 1000 && told.hidden && told.stop &&
+            told.status === 'backprop ended with exit status 130.',
+            `hidden tab: the run's end is not told within a second: ${JSON.stringify(told)}`);
+      await front.close();
+    } finally {
+      await chrome.close();
+    }
+  },
+
   // The sample run of backprop, seed 1: its record downloaded from the page against the
   // native one, the tables its pictures were drawn from against native backprop-plot
   // --data, and in Chromium the time from the Enter after the seed to the end against the
