@@ -88,6 +88,7 @@ export function show_recall(record, alphabet, tables, state) {
   let changed_at = 0;
 
   const buttons = [];
+  const steps = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
   const grid_box = element('recall-grid');
   grid_box.replaceChildren();
   for (let n = 0; n < pixels; ++n) {
@@ -99,6 +100,21 @@ export function show_recall(record, alphabet, tables, state) {
     button.addEventListener('click', () => {
       on[n] = !on[n];
       changed();
+    });
+    // The grid is one stop of Tab, at the pixel last focused; the arrow keys move along
+    // its line and column, stopping at its edges.
+    button.tabIndex = n === 0 ? 0 : -1;
+    button.addEventListener('focus', () => {
+      for (const other of buttons) other.tabIndex = other === button ? 0 : -1;
+    });
+    button.addEventListener('keydown', (event) => {
+      if (!Object.hasOwn(steps, event.key)) return;
+      event.preventDefault();
+      const [right, down] = steps[event.key];
+      const column = n % shape.line_length + right;
+      const line = Math.floor(n / shape.line_length) + down;
+      if (column >= 0 && column < shape.line_length && line >= 0 && line < shape.line_count)
+        buttons[line * shape.line_length + column].focus();
     });
     buttons.push(button);
   }

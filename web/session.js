@@ -414,7 +414,8 @@ async function run(terminal) {
   if (left.length === 0) downloads.append(Object.assign(document.createElement('li'),
                                                         { textContent: 'none' }));
   element('after-run').hidden = false;
-  element('run-again').focus();
+  // The focus stays where it was (the terminal, the file's box): a key typed as the run
+  // ends is no press of Run again, which Tab or a click reaches.
   // A run that could not start says why where it is read.
   if (unloaded) element('status').scrollIntoView({ block: 'nearest' });
   const record = left.find(([file]) => file === 'backprop.out');

@@ -25,9 +25,21 @@ function fitting_font_size(width, larger) {
 
 
 // Resolves once the browser has painted a frame: the terminal draws in its own callback
-// of the frame, made before this one, and the paint follows the frame's callbacks.
+// of the frame, made before this one, and the paint follows the frame's callbacks. A
+// hidden page paints no frame until it is shown: there it resolves at once, and when the
+// page is hidden meanwhile.
 export function after_next_paint() {
-  return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+  return new Promise((resolve) => {
+    if (document.hidden) {
+      resolve();
+      return;
+    }
+    document.addEventListener('visibilitychange', resolve, { once: true });
+    requestAnimationFrame(() => {
+      document.removeEventListener('visibilitychange', resolve);
+      setTimeout(resolve);
+    });
+  });
 }
 
 // A worker for a run of the program name (program_worker.js), which loads the program at

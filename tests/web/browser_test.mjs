@@ -769,8 +769,8 @@ const groups = {
     await page.close();
   },
 
-  // Run again, from the keyboard (the button has the focus once a run has ended): a fresh
-  // run, with the same bytes, status and files as the first.
+  // Run again, from the keyboard (Tab from the terminal reaches it once a run has ended):
+  // a fresh run, with the same bytes, status and files as the first.
   async run_again(browser, url) {
     const { files, keys } = transcript_case('outstar', 'default_constants_session');
     const page = await open_page(browser, url, 'outstar', files);
@@ -779,6 +779,10 @@ const groups = {
       window.neurodes.drawn.length = 0;
       return window.neurodes.reads;
     });
+    let stops = 0;
+    while (stops++ < 10 && await page.evaluate(() => document.activeElement.id !== 'run-again'))
+      await page.keyboard.press('Tab');
+    check(stops <= 10, 'run again: Tab from the terminal does not reach Run again');
     await page.keyboard.press('Enter');
     await next_wait(page, reads);
     compare('outstar run again', await browser_run(page, keys), first);
@@ -793,6 +797,7 @@ const groups = {
     await type_key(page, '1\n');
     await page.waitForFunction(() => window.neurodes.state === 'ended', null,
                                { polling: 1, timeout: 60000 });
+    await page.focus('#run-again');
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => window.neurodes.state === 'reading', null, { timeout: 60000 });
     await page.waitForTimeout(4000);
@@ -800,6 +805,131 @@ const groups = {
       document.querySelectorAll('#figures img').length > 0);
     check(!shown, 'Run again at once: the old run\'s pictures under the new prompt');
     await page.close();
+  },
+
+  // Keys typed as a run ends start no new run: Enter and Space at the end of seed 1, at
+  // once and 400 ms later, leave its terminal, pictures and files (no new prompt), and
+  // a note typed in the alphabet's box while the run ends is all in the box.
+  async keys_after_the_end(browser, url) {
+    const native = native_run('backprop', { alphabet: sample_alphabet }, ['1\n']);
+    for (const wait of [0, 400]) {
+      const what = `Enter, Space and Enter ${wait} ms after the end of seed 1`;
+      const page = await open_page(browser, url, 'backprop', null);
+      await next_wait(page, 0);
+      await type_key(page, '1\n');
+      await page.waitForFunction(() => window.neurodes.state === 'ended', null,
+                                 { polling: 1, timeout: 60000 });
+      await page.waitForTimeout(wait);
+      for (const key of ['Enter', 'Space', 'Enter']) await page.keyboard.press(key);
+      await page.waitForFunction(() => window.neurodes.pictures === true, null, { timeout: 30000 })
+        .catch(() => {});
+      await page.waitForTimeout(500);
+      const shown = await page.evaluate(() => ({
+        reads: window.neurodes.reads, state: window.neurodes.state,
+        pictures: document.querySelectorAll('#pictures:not([hidden]) #figures img').length,
+        files: [...document.querySelectorAll('#after-run:not([hidden]) #downloads a')]
+          .map((link) => link.download).join(' ') }));
+      check(shown.state === 'ended' && shown.reads === 1 && shown.pictures === 3 &&
+            shown.files === 'backprop.out', `${what}: ${JSON.stringify(shown)}`);
+      if (shown.state === 'ended') compare(what, await outcome(page), native);
+      await page.close();
+    }
+    // On a slowed CPU, where the training outlasts the first keys of the note.
+    const note = ' a note, typed as the run ends';
+    const page = await open_page(browser, url, 'backprop', null, { rate: 10, record: false });
+    await next_wait(page, 0);
+    await type_key(page, '1\n');
+    const typed_before = await page.evaluate(() => {
+      const box = document.getElementById('file-text');
+      box.focus();
+      box.setSelectionRange(box.value.length, box.value.length);
+      return window.neurodes_keys.length;
+    });
+    await page.keyboard.type(note, { delay: 40 });
+    await page.waitForTimeout(500);
+    const { keys, ended_at, state, reads } = await page.evaluate((n) => ({
+      keys: window.neurodes_keys.slice(n), ...window.neurodes }), typed_before);
+    check(keys[0] < ended_at && ended_at < keys.at(-1),
+          `a note in the box: the run did not end while it was typed (${keys[0]}, ${ended_at}, ${keys.at(-1)})`);
+    check(state === 'ended' && reads === 1, `a note in the box: the page is ${state} at read ${reads}`);
+    check(await page.inputValue('#file-text') === sample_alphabet.toString() + note,
+          'a note in the box across the end of a run: the box does not hold it all');
+    await page.close();
+  },
+
+  // The keyboard in the terminal is shown by a ring round its box, gone when the focus
+  // leaves and back when it returns.
+  async terminal_focus_ring(browser, url) {
+    const page = await open_page(browser, url, 'backprop', null, { record: false });
+    await next_wait(page, 0);
+    const box = await page.locator('#terminal').boundingBox();
+    // The strips just above and left of the terminal's box, where a ring is drawn.
+    const around = async () => Promise.all([
+      { x: box.x - 6, y: box.y - 6, width: box.width + 12, height: 6 },
+      { x: box.x - 6, y: box.y, width: 6, height: box.height },
+    ].map((clip) => page.screenshot({ clip })));
+    const same = (a, b) => a.every((strip, n) => strip.equals(b[n]));
+    const focused = await page.evaluate(() => document.activeElement.closest('#terminal') !== null);
+    const ring = await around();
+    await page.evaluate(() => document.activeElement.blur());
+    const none = await around();
+    await page.focus('#terminal textarea');
+    const again = await around();
+    check(focused && !same(ring, none) && same(ring, again),
+          'the terminal with the keyboard in it has no ring round its box');
+    await page.close();
+  },
+
+  // A run that ends in a tab in the background (hidden, painting no frame) is told ended
+  // within a second, its Stop gone: the tab brought to the back by a second one. In a
+  // Chromium of puppeteer's, whose pages are hidden as a browser's are (Playwright keeps
+  // each page visible), timers throttled as in a browser a class uses.
+  async hidden_tab(browser, url) {
+    const puppeteer = (await import(path.join(
+      root, 'web/node_modules/puppeteer-core/lib/esm/puppeteer/puppeteer-core.js'))).default;
+    const chrome = await puppeteer.launch({
+      executablePath: launch_options.executablePath, headless: true,
+      args: ['--no-sandbox', ...launch_options.args.filter((arg) => arg !== '--headless')],
+      ignoreDefaultArgs: ['--disable-background-timer-throttling', '--disable-renderer-backgrounding',
+                          '--disable-backgrounding-occluded-windows'] });
+    try {
+      const page = await chrome.newPage();
+      await page.evaluateOnNewDocument((f) => { window.neurodes_folder = f; },
+                                       { alphabet: Array.from(endless_alphabet) });
+      await page.goto(`${url}/terminal.html?program=backprop`);
+      await page.waitForFunction(() => window.neurodes?.state === 'reading', { timeout: 30000 });
+      await page.keyboard.type('1');
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => /backprop\.out/.test(document.getElementById('written').textContent),
+                                 { timeout: 30000 });
+      const front = await chrome.newPage();
+      await new Promise((resolve) => setTimeout(resolve, 500));
+      const hidden = await page.evaluate(() => new Promise((resolve) => {
+        let frames = 0;
+        requestAnimationFrame(() => ++frames);
+        setTimeout(() => resolve(document.visibilityState === 'hidden' && frames === 0), 300);
+      }));
+      check(hidden, 'hidden tab: the page behind another is not hidden, or paints');
+      // From the click to the end, as the hidden page tells it.
+      const told = await page.evaluate(() => new Promise((resolve) => {
+        const clicked = performance.now();
+        new MutationObserver(() => {
+          if (document.body.dataset.state === 'ended')
+            resolve({ after: performance.now() - clicked, hidden: document.hidden,
+                      stop: document.getElementById('stop').hidden,
+                      status: document.getElementById('status').textContent });
+        }).observe(document.body, { attributes: true });
+        document.getElementById('stop').click();
+        setTimeout(() => resolve(null), 10000);
+      }));
+      console.log(`hidden tab: Stop to the end told in ${told?.after.toFixed(0)} ms`);
+      check(told !== null && told.after < 1000 && told.hidden && told.stop &&
+            told.status === 'backprop ended with exit status 130.',
+            `hidden tab: the run's end is not told within a second: ${JSON.stringify(told)}`);
+      await front.close();
+    } finally {
+      await chrome.close();
+    }
   },
 
   // The sample run of backprop, seed 1: its record downloaded from the page against the
@@ -1225,14 +1355,17 @@ const groups = {
     const pressed = () => page.locator('#recall-grid .pixel').evaluateAll(
       (buttons) => buttons.map((b) => b.getAttribute('aria-pressed') === 'true' ? 1 : 0));
     check((await pressed()).join('') === a.slice(0, 35).join(''), 'recall: the grid is not A');
-    // From the choice of letter, Tab to the first pixel: Space toggles it, then Tab and
-    // Enter the next.
+    // From the choice of letter, Tab to the first pixel: Space toggles it, then the right
+    // arrow moves to the next and Enter toggles that; one Tab leaves the grid, and Shift+Tab
+    // comes back to the pixel left.
+    const at_pixel = () => page.evaluate(() => [...document.querySelectorAll('#recall-grid .pixel')]
+      .indexOf(document.activeElement));
     await page.focus('#recall-reset');
     await page.keyboard.press('Tab');
-    check(await page.evaluate(() => document.activeElement.classList.contains('pixel')),
-          'recall: Tab after the letter\'s controls does not reach the grid');
+    check(await at_pixel() === 0, 'recall: Tab after the letter\'s controls does not reach the grid');
     for (const [n, key] of [[0, 'Space'], [1, 'Enter']]) {
-      if (n > 0) await page.keyboard.press('Tab');
+      if (n > 0) await page.keyboard.press('ArrowRight');
+      check(await at_pixel() === n, `recall: the focus is on pixel ${await at_pixel()}, not ${n}`);
       const before = (await page.evaluate(() => window.neurodes.recall)).answered;
       await page.keyboard.press(key);
       a = [...a];
@@ -1241,6 +1374,11 @@ const groups = {
       check(now.table === native_answer(a), `recall: A with pixel ${n} toggled by ${key}: ${now.table}`);
       check((await pressed()).join('') === a.slice(0, 35).join(''), `recall: aria-pressed after ${key}`);
     }
+    await page.keyboard.press('Tab');
+    const left = await page.evaluate(() => document.activeElement.id);
+    await page.keyboard.press('Shift+Tab');
+    check(left === 'recall-count' && await at_pixel() === 1,
+          `recall: one Tab from the grid reaches ${left}, Shift+Tab pixel ${await at_pixel()}`);
     const verdict = await page.locator('#recall-verdict').textContent();
     const row = (await page.evaluate(() => window.neurodes.recall.table)).split('\n')[1].split('\t');
     check(verdict.startsWith(`Reads as ${row[10]}`), `recall: the verdict says ${verdict}`);

@@ -10,7 +10,7 @@ import path from 'node:path';
 
 // Playwright's names of the keys the groups press, as WebDriver's key values.
 const webdriver_keys = { Enter: '\uE007', Backspace: '\uE003', Tab: '\uE004', Control: '\uE009',
-                         ArrowDown: '\uE015', Space: ' ' };
+                         Shift: '\uE008', ArrowRight: '\uE014', ArrowDown: '\uE015', Space: ' ' };
 
 // Playwright's names that puppeteer's keyboard names otherwise.
 const puppeteer_keys = { Space: ' ' };
