@@ -1231,6 +1231,68 @@ const groups = {
     await page.close();
   },
 
+  // Forced colours (Windows' high contrast), light and dark, after the sample run: an on
+  // pixel of the letter's grid unlike an off one, the square of a high output unlike that
+  // of a low one, and the terminal's screen as drawn with or without the rows that
+  // xterm.js keeps for screen readers over it (transparent text, unless forced).
+  async forced_colours(browser, url) {
+    const page = await open_page(browser, url, 'backprop', null);
+    await browser_run(page, ['1\n']);
+    await page.waitForFunction(() => window.neurodes.recall?.answered >= 1, null, { timeout: 60000 });
+    // The mean brightness (0 to 255) of the middle of an element's box, as drawn.
+    const shade = async (locator) => {
+      await locator.scrollIntoViewIfNeeded();
+      const box = await locator.boundingBox();
+      const png = await page.screenshot({ clip: { x: box.x + box.width / 4, y: box.y + box.height / 4,
+                                                   width: box.width / 2, height: box.height / 2 } });
+      return page.evaluate(async (base64) => {
+        const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+        const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+        const canvas = new OffscreenCanvas(image.width, image.height);
+        const context = canvas.getContext('2d');
+        context.drawImage(image, 0, 0);
+        const { data } = context.getImageData(0, 0, image.width, image.height);
+        let sum = 0;
+        for (let n = 0; n < data.length; n += 4) sum += (data[n] + data[n + 1] + data[n + 2]) / 3;
+        return sum / (data.length / 4);
+      }, png.toString('base64'));
+    };
+    const values = (await page.locator('#recall-outputs .output span:last-child').allTextContents())
+      .map((text) => Number(text.split(': ')[1]));
+    const square = (value) => page.locator('#recall-outputs .square').nth(values.indexOf(value));
+    for (const scheme of ['light', 'dark']) {
+      await page.emulateMedia({ forcedColors: 'active', colorScheme: scheme });
+      await page.waitForTimeout(300);
+      const on = await shade(page.locator('#recall-grid .pixel[aria-pressed="true"]').first());
+      const off = await shade(page.locator('#recall-grid .pixel[aria-pressed="false"]').first());
+      check(Math.abs(on - off) > 100, `forced colours, ${scheme}: an on pixel ${on.toFixed(0)}, ` +
+            `an off one ${off.toFixed(0)}`);
+      const high = await shade(square(Math.max(...values)));
+      const low = await shade(square(Math.min(...values)));
+      check(Math.abs(high - low) > 100, `forced colours, ${scheme}: the square of output ` +
+            `${Math.max(...values)} ${high.toFixed(0)}, of ${Math.min(...values)} ${low.toFixed(0)}`);
+      const screen = page.locator('#terminal .xterm-screen');
+      await screen.scrollIntoViewIfNeeded();
+      const drawn = await screen.screenshot();
+      await page.evaluate(() => {
+        document.querySelector('#terminal .xterm-accessibility').style.visibility = 'hidden';
+      });
+      const without = await screen.screenshot();
+      await page.evaluate(() => {
+        document.querySelector('#terminal .xterm-accessibility').style.visibility = '';
+      });
+      check(drawn.equals(without), `forced colours, ${scheme}: the screen reader's rows are ` +
+            'drawn over the terminal');
+      if (screenshots) {
+        for (const [part, selector] of [['terminal', '#terminal'], ['recall', '#recall']]) {
+          await page.locator(selector).screenshot({
+            path: path.join(screenshots, `web-backprop-forced-colours-${scheme}-${part}.png`) });
+        }
+      }
+    }
+    await page.close();
+  },
+
   // A run that wrote more than a screen, then the window made smaller and larger again
   // (the page fits the terminal's font to the window): after each resize the terminal
   // shows its last rows, the line it writes on among them (the cursor inside the
