@@ -226,6 +226,15 @@ async function training_begun(page) {
                              null, { timeout: 30000 });
 }
 
+// Waits until backprop's record is past bytes, as the page tells its size (in MB from
+// 1 MB up).
+async function trained_past(page, bytes) {
+  await page.waitForFunction((b) => {
+    const found = /backprop\.out (\d+\.\d) MB/.exec(document.getElementById('written').textContent);
+    return found !== null && Number(found[1]) * 1e6 > b;
+  }, bytes, { timeout: 60000 });
+}
+
 // The bytes drawn, the exit status and the files left by the run that ends.
 async function outcome(page) {
   const { bytes, end } = await drawn_bytes(page);
@@ -988,6 +997,112 @@ const groups = {
     const native = native_endless_record(270000);
     await at_plain_http(url, (insecure, insecure_url) =>
       full_disk_in(insecure, insecure_url, native, 'memory'));
+  },
+
+  // The disk given back: five endless trainings stopped one after another in one tab,
+  // each past 80 MB, where the browser lets the site keep 300 MB (each run's folder
+  // removed as the next starts, and none failing to be: the fifth still trains when
+  // stopped, and the site never holds more than two runs' worth); a tab closed
+  // mid-training while only the start page stays open; and the browser closed
+  // mid-training, then opened at the start page: the site's use back where it was within
+  // 10 s.
+  async disk_given_back(browser, url) {
+    const usage = (page) => page.evaluate(async () => (await navigator.storage.estimate()).usage);
+    // The site's use of the disk seen from page once under bytes, or after 10 s.
+    const use_within = async (page, bytes) => {
+      let used = await usage(page);
+      for (const ended = Date.now() + 10000; used >= bytes && Date.now() < ended;) {
+        await page.waitForTimeout(200);
+        used = await usage(page);
+      }
+      return used;
+    };
+    // The pages' folders on the disk, seen from page once there are none, or after 10 s.
+    const folders_within = async (page) => {
+      const folders = () => page.evaluate(async () => {
+        const names = [];
+        for await (const name of (await navigator.storage.getDirectory()).keys()) names.push(name);
+        return names.join(' ');
+      });
+      let left = await folders();
+      for (const ended = Date.now() + 10000; left !== '' && Date.now() < ended;) {
+        await page.waitForTimeout(200);
+        left = await folders();
+      }
+      return left;
+    };
+    const training = async (context, past) => {
+      const page = await open_page(context, url, 'backprop', { alphabet: endless_alphabet },
+                                   { record: false });
+      await next_wait(page, 0);
+      await type_key(page, '1\n');
+      await trained_past(page, past);
+      return page;
+    };
+    const mb = (bytes) => (bytes / 1e6).toFixed(0);
+    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    const page = await open_page(context, url, 'backprop', { alphabet: endless_alphabet },
+                                 { record: false });
+    const warnings = [];
+    page.on('console', (message) => {
+      if (message.type() === 'warning') warnings.push(message.text());
+    });
+    const session = await context.newCDPSession(page);
+    await session.send('Storage.overrideQuotaForOrigin', { origin: url, quotaSize: 300e6 });
+    const before = await usage(page);
+    const used = [];
+    const records = [];
+    for (let n = 1; n <= 5; ++n) {
+      const reads = await page.evaluate(() => window.neurodes.reads);
+      if (n > 1) await page.click('#run-again');
+      await next_wait(page, n > 1 ? reads : 0);
+      await type_key(page, '1\n');
+      await trained_past(page, 80e6);
+      await page.click('#stop');
+      await page.waitForFunction(() => window.neurodes.state === 'ended', null, { timeout: 30000 });
+      const { status, note, record } = await page.evaluate(() => ({
+        status: window.neurodes.status, note: document.getElementById('written').textContent,
+        record: window.neurodes.left['backprop.out']?.size ?? 0 }));
+      used.push(await usage(page) - before);
+      records.push(record);
+      check(status === 130 && note === '', `disk given back: run ${n} ended with status ` +
+            `${status}: ${note}`);
+    }
+    console.log(`disk given back: the site's use after each of five stopped trainings ` +
+                `${used.map(mb).join(', ')} MB, their records ${records.map(mb).join(', ')} MB`);
+    check(used.every((bytes) => bytes < 2 * Math.max(...records)), `disk given back: the site ` +
+          `used ${used.map(mb).join(', ')} MB after the runs, of records of ${records.map(mb).join(', ')}`);
+    check(warnings.length === 0, `disk given back: the page warned ${warnings.join('; ')}`);
+    await page.close();
+    const index = await context.newPage();
+    await index.goto(`${url}/index.html`);
+    const closed = await training(context, 50e6);
+    const during = await usage(index);
+    await closed.close();
+    const closed_at = Date.now();
+    const after = await use_within(index, before + 5e6);
+    console.log(`disk given back: a tab closed mid-training, the site's use from ${mb(during)} ` +
+                `to ${mb(after)} MB in ${((Date.now() - closed_at) / 1000).toFixed(1)} s`);
+    check(during > before + 40e6 && after < before + 5e6, 'disk given back: a tab closed ' +
+          `mid-training, the site uses ${mb(before)} MB before any run, ${mb(during)} during, ` +
+          `${mb(after)} 10 s after`);
+    await context.close();
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-web-profile-'));
+    const options = { ...launch_options, viewport: { width: 1280, height: 800 } };
+    try {
+      const first = await chromium.launchPersistentContext(profile, options);
+      await training(first, 50e6);
+      await first.close();
+      const again = await chromium.launchPersistentContext(profile, options);
+      const opened = await again.newPage();
+      await opened.goto(`${url}/index.html`);
+      const left = await folders_within(opened);
+      check(left === '', `disk given back: the browser closed mid-training, the folders ${left} ` +
+            'are left 10 s after its start page opens again');
+      await again.close();
+    } finally {
+      fs.rmSync(profile, { recursive: true, force: true });
+    }
   },
 
   // An input file changed during the run is not among the files the program left.
