@@ -226,6 +226,15 @@ async function training_begun(page) {
                              null, { timeout: 30000 });
 }
 
+// Waits until backprop's record is past bytes, as the page tells its size (in MB from
+// 1 MB up).
+async function trained_past(page, bytes) {
+  await page.waitForFunction((b) => {
+    const found = /backprop\.out (\d+\.\d) MB/.exec(document.getElementById('written').textContent);
+    return found !== null && Number(found[1]) * 1e6 > b;
+  }, bytes, { timeout: 60000 });
+}
+
 // The bytes drawn, the exit status and the files left by the run that ends.
 async function outcome(page) {
   const { bytes, end } = await drawn_bytes(page);
@@ -1172,6 +1181,112 @@ const groups = {
     await page.close();
   },
 
+  // The disk given back: five endless trainings stopped one after another in one tab,
+  // each past 80 MB, where the browser lets the site keep 300 MB (each run's folder
+  // removed as the next starts, and none failing to be: the fifth still trains when
+  // stopped, and the site never holds more than two runs' worth); a tab closed
+  // mid-training while only the start page stays open; and the browser closed
+  // mid-training, then opened at the start page: the site's use back where it was within
+  // 10 s.
+  async disk_given_back(browser, url) {
+    const usage = (page) => page.evaluate(async () => (await navigator.storage.estimate()).usage);
+    // The site's use of the disk seen from page once under bytes, or after 10 s.
+    const use_within = async (page, bytes) => {
+      let used = await usage(page);
+      for (const ended = Date.now() + 10000; used >= bytes && Date.now() < ended;) {
+        await page.waitForTimeout(200);
+        used = await usage(page);
+      }
+      return used;
+    };
+    // The pages' folders on the disk, seen from page once there are none, or after 10 s.
+    const folders_within = async (page) => {
+      const folders = () => page.evaluate(async () => {
+        const names = [];
+        for await (const name of (await navigator.storage.getDirectory()).keys()) names.push(name);
+        return names.join(' ');
+      });
+      let left = await folders();
+      for (const ended = Date.now() + 10000; left !== '' && Date.now() < ended;) {
+        await page.waitForTimeout(200);
+        left = await folders();
+      }
+      return left;
+    };
+    const training = async (context, past) => {
+      const page = await open_page(context, url, 'backprop', { alphabet: endless_alphabet },
+                                   { record: false });
+      await next_wait(page, 0);
+      await type_key(page, '1\n');
+      await trained_past(page, past);
+      return page;
+    };
+    const mb = (bytes) => (bytes / 1e6).toFixed(0);
+    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    const page = await open_page(context, url, 'backprop', { alphabet: endless_alphabet },
+                                 { record: false });
+    const warnings = [];
+    page.on('console', (message) => {
+      if (message.type() === 'warning') warnings.push(message.text());
+    });
+    const session = await context.newCDPSession(page);
+    await session.send('Storage.overrideQuotaForOrigin', { origin: url, quotaSize: 300e6 });
+    const before = await usage(page);
+    const used = [];
+    const records = [];
+    for (let n = 1; n <= 5; ++n) {
+      const reads = await page.evaluate(() => window.neurodes.reads);
+      if (n > 1) await page.click('#run-again');
+      await next_wait(page, n > 1 ? reads : 0);
+      await type_key(page, '1\n');
+      await trained_past(page, 80e6);
+      await page.click('#stop');
+      await page.waitForFunction(() => window.neurodes.state === 'ended', null, { timeout: 30000 });
+      const { status, note, record } = await page.evaluate(() => ({
+        status: window.neurodes.status, note: document.getElementById('written').textContent,
+        record: window.neurodes.left['backprop.out']?.size ?? 0 }));
+      used.push(await usage(page) - before);
+      records.push(record);
+      check(status === 130 && note === '', `disk given back: run ${n} ended with status ` +
+            `${status}: ${note}`);
+    }
+    console.log(`disk given back: the site's use after each of five stopped trainings ` +
+                `${used.map(mb).join(', ')} MB, their records ${records.map(mb).join(', ')} MB`);
+    check(used.every((bytes) => bytes < 2 * Math.max(...records)), `disk given back: the site ` +
+          `used ${used.map(mb).join(', ')} MB after the runs, of records of ${records.map(mb).join(', ')}`);
+    check(warnings.length === 0, `disk given back: the page warned ${warnings.join('; ')}`);
+    await page.close();
+    const index = await context.newPage();
+    await index.goto(`${url}/index.html`);
+    const closed = await training(context, 50e6);
+    const during = await usage(index);
+    await closed.close();
+    const closed_at = Date.now();
+    const after = await use_within(index, before + 5e6);
+    console.log(`disk given back: a tab closed mid-training, the site's use from ${mb(during)} ` +
+                `to ${mb(after)} MB in ${((Date.now() - closed_at) / 1000).toFixed(1)} s`);
+    check(during > before + 40e6 && after < before + 5e6, 'disk given back: a tab closed ' +
+          `mid-training, the site uses ${mb(before)} MB before any run, ${mb(during)} during, ` +
+          `${mb(after)} 10 s after`);
+    await context.close();
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-web-profile-'));
+    const options = { ...launch_options, viewport: { width: 1280, height: 800 } };
+    try {
+      const first = await chromium.launchPersistentContext(profile, options);
+      await training(first, 50e6);
+      await first.close();
+      const again = await chromium.launchPersistentContext(profile, options);
+      const opened = await again.newPage();
+      await opened.goto(`${url}/index.html`);
+      const left = await folders_within(opened);
+      check(left === '', `disk given back: the browser closed mid-training, the folders ${left} ` +
+            'are left 10 s after its start page opens again');
+      await again.close();
+    } finally {
+      fs.rmSync(profile, { recursive: true, force: true });
+    }
+  },
+
   // An input file changed during the run is not among the files the program left.
   async edited_input(browser, url) {
     const page = await open_page(browser, url, 'backprop', null, { record: false });
@@ -1418,6 +1533,68 @@ const groups = {
           path: path.join(screenshots, `web-backprop-recall-${width}x${height}.png`) });
     }
     fs.rmSync(folder, { recursive: true });
+    await page.close();
+  },
+
+  // Forced colours (Windows' high contrast), light and dark, after the sample run: an on
+  // pixel of the letter's grid unlike an off one, the square of a high output unlike that
+  // of a low one, and the terminal's screen as drawn with or without the rows that
+  // xterm.js keeps for screen readers over it (transparent text, unless forced).
+  async forced_colours(browser, url) {
+    const page = await open_page(browser, url, 'backprop', null);
+    await browser_run(page, ['1\n']);
+    await page.waitForFunction(() => window.neurodes.recall?.answered >= 1, null, { timeout: 60000 });
+    // The mean brightness (0 to 255) of the middle of an element's box, as drawn.
+    const shade = async (locator) => {
+      await locator.scrollIntoViewIfNeeded();
+      const box = await locator.boundingBox();
+      const png = await page.screenshot({ clip: { x: box.x + box.width / 4, y: box.y + box.height / 4,
+                                                   width: box.width / 2, height: box.height / 2 } });
+      return page.evaluate(async (base64) => {
+        const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+        const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+        const canvas = new OffscreenCanvas(image.width, image.height);
+        const context = canvas.getContext('2d');
+        context.drawImage(image, 0, 0);
+        const { data } = context.getImageData(0, 0, image.width, image.height);
+        let sum = 0;
+        for (let n = 0; n < data.length; n += 4) sum += (data[n] + data[n + 1] + data[n + 2]) / 3;
+        return sum / (data.length / 4);
+      }, png.toString('base64'));
+    };
+    const values = (await page.locator('#recall-outputs .output span:last-child').allTextContents())
+      .map((text) => Number(text.split(': ')[1]));
+    const square = (value) => page.locator('#recall-outputs .square').nth(values.indexOf(value));
+    for (const scheme of ['light', 'dark']) {
+      await page.emulateMedia({ forcedColors: 'active', colorScheme: scheme });
+      await page.waitForTimeout(300);
+      const on = await shade(page.locator('#recall-grid .pixel[aria-pressed="true"]').first());
+      const off = await shade(page.locator('#recall-grid .pixel[aria-pressed="false"]').first());
+      check(Math.abs(on - off) > 100, `forced colours, ${scheme}: an on pixel ${on.toFixed(0)}, ` +
+            `an off one ${off.toFixed(0)}`);
+      const high = await shade(square(Math.max(...values)));
+      const low = await shade(square(Math.min(...values)));
+      check(Math.abs(high - low) > 100, `forced colours, ${scheme}: the square of output ` +
+            `${Math.max(...values)} ${high.toFixed(0)}, of ${Math.min(...values)} ${low.toFixed(0)}`);
+      const screen = page.locator('#terminal .xterm-screen');
+      await screen.scrollIntoViewIfNeeded();
+      const drawn = await screen.screenshot();
+      await page.evaluate(() => {
+        document.querySelector('#terminal .xterm-accessibility').style.visibility = 'hidden';
+      });
+      const without = await screen.screenshot();
+      await page.evaluate(() => {
+        document.querySelector('#terminal .xterm-accessibility').style.visibility = '';
+      });
+      check(drawn.equals(without), `forced colours, ${scheme}: the screen reader's rows are ` +
+            'drawn over the terminal');
+      if (screenshots) {
+        for (const [part, selector] of [['terminal', '#terminal'], ['recall', '#recall']]) {
+          await page.locator(selector).screenshot({
+            path: path.join(screenshots, `web-backprop-forced-colours-${scheme}-${part}.png`) });
+        }
+      }
+    }
     await page.close();
   },
 
