@@ -73,7 +73,9 @@ export function open_terminal(element, name, on_bytes) {
     fontSize: fitting_font_size(element.clientWidth, larger),
     scrollback: 5000,
     convertEol: false,
-    screenReaderMode: true,
+    // Its rows for screen readers from the end of the warm-up on (below): a screen reader
+    // would be given the warm-up's text.
+    screenReaderMode: false,
   });
   xterm.open(element);
   // The scrolling box of the rows is no stop of Tab: the screen reader's rows and the
@@ -138,6 +140,7 @@ export function open_terminal(element, name, on_bytes) {
     .then(after_next_paint)
     .then(() => {
       xterm.reset();
+      xterm.options.screenReaderMode = true;
       element.style.visibility = '';
       // The lines a program writes scroll into the scrollback, which the alternate screen
       // does not warm: a terminal that is never shown scrolls as many into its own, a few

@@ -1394,6 +1394,36 @@ const groups = {
     }
   },
 
+  // What a screen reader is given while the page loads and at the first prompt: none of
+  // the text the terminal warms up on (its printable characters in order), in the rows
+  // or the live region, and the prompt in the rows.
+  async warm_up_unheard(browser, url) {
+    for (const program of ['backprop', 'outstar']) {
+      const page = await open_page(browser, url, program, null, { record: false });
+      // Every text the screen reader's parts of the terminal were given, as they change.
+      await page.addInitScript(() => {
+        window.neurodes_heard = [];
+        new MutationObserver(() => {
+          for (const part of document.querySelectorAll('.xterm-accessibility-tree, .live-region'))
+            window.neurodes_heard.push(part.textContent);
+        }).observe(document, { subtree: true, childList: true, characterData: true });
+      });
+      await page.reload();
+      await next_wait(page, 0);
+      await page.waitForTimeout(1000);
+      const { heard, rows } = await page.evaluate(() => ({
+        heard: window.neurodes_heard,
+        rows: document.querySelector('.xterm-accessibility-tree')?.textContent ?? '' }));
+      const in_order = heard.find((text) => /[!-~]{20}/.test(text) &&
+        [...text].some((c, n) => [...text.slice(n, n + 20)].every(
+          (d, k) => d.charCodeAt(0) === c.charCodeAt(0) + k)));
+      check(in_order === undefined, `${program}: the screen reader is given the warm-up: ` +
+            JSON.stringify(in_order?.slice(0, 80)));
+      check(/random number seed/i.test(rows), `${program}: the prompt is not in the rows: ${rows}`);
+      await page.close();
+    }
+  },
+
   // Screen readers: the terminal's text in the accessibility tree, the status a live
   // region, no nameless stop of Tab, and axe-core clean before and after a run, on every
   // page.
