@@ -18,14 +18,13 @@
 // before Stop (by default 30).
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
-import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import readline from 'node:readline';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import { open_firefox, open_webkit } from './engines.mjs';
-import { serve } from './site_server.mjs';
+import { free_port, serve } from './site_server.mjs';
 
 // Chromium's longest groups, each run in a process of its own beside the others, so
 // that the whole test takes about as long as the longest of them.
@@ -501,23 +500,28 @@ async function in_profile_on_disk(f) {
   }
 }
 
-// The tables native backprop-plot --data and backprop-recall --data --curve make of
-// record, against those the page drew its pictures and its recall panel from.
-async function check_tables(what, page, record) {
+// The tables native backprop-plot --data makes of record, against those the page drew
+// its pictures from, once they are drawn; and with recall, those of native
+// backprop-recall --data --curve against the recall panel's, once it has answered.
+async function check_tables(what, page, record, { recall = true } = {}) {
   await page.waitForFunction(() => window.neurodes.pictures === true, null, { timeout: 30000 });
-  await page.waitForFunction(() => window.neurodes.recall?.answered >= 1, null, { timeout: 30000 });
+  if (recall)
+    await page.waitForFunction(() => window.neurodes.recall?.answered >= 1, null, { timeout: 30000 });
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-web-'));
   fs.writeFileSync(path.join(folder, 'backprop.out'), record);
   fs.writeFileSync(path.join(folder, 'alphabet'), sample_alphabet);
   execFileSync(path.join(native_bin, 'backprop-plot'), ['--data'], { cwd: folder });
-  execFileSync(path.join(native_bin, 'backprop-recall'), ['--data', '--curve'], { cwd: folder });
-  const { tables, recall } = await page.evaluate(() => window.neurodes);
   const native = (file) => fs.readFileSync(path.join(folder, file), 'utf8');
+  const tables = await page.evaluate(() => window.neurodes.tables);
   for (const [kind, file] of [['error', 'backprop-error.tsv'], ['weights', 'backprop-weights.tsv'],
                               ['responses', 'backprop-responses.tsv'], ['texts', 'backprop-texts.tsv']])
     check(tables[kind] === native(file), `${what}: ${file} differs from native backprop-plot --data`);
-  check(recall.letters_table === native('backprop-recall.tsv'),
-        `${what}: the recall panel's letters differ from native backprop-recall`);
+  if (recall) {
+    execFileSync(path.join(native_bin, 'backprop-recall'), ['--data', '--curve'], { cwd: folder });
+    const letters = await page.evaluate(() => window.neurodes.recall.letters_table);
+    check(letters === native('backprop-recall.tsv'),
+          `${what}: the recall panel's letters differ from native backprop-recall`);
+  }
   fs.rmSync(folder, { recursive: true });
 }
 
@@ -548,14 +552,6 @@ function site_copy(sub_folder = '.') {
   fs.chmodSync(folder, 0o755);
   fs.cpSync(site, path.join(folder, sub_folder), { recursive: true });
   return folder;
-}
-
-async function free_port() {
-  const server = net.createServer();
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  const { port } = server.address();
-  await new Promise((resolve) => server.close(resolve));
-  return port;
 }
 
 // Debian's nginx serving folder with the types of its stock /etc/nginx/mime.types, as
@@ -952,18 +948,7 @@ const groups = {
     compare('backprop seed 1', browser_result, native);
     const downloaded = fs.readFileSync(await download(page, 'backprop.out'));
     check(downloaded.equals(native.left['backprop.out']), 'downloaded backprop.out differs');
-    await page.waitForFunction(() => window.neurodes.pictures === true);
-    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-web-'));
-    fs.writeFileSync(path.join(folder, 'backprop.out'), downloaded);
-    execFileSync(path.join(native_bin, 'backprop-plot'), ['--data'], { cwd: folder });
-    const tables = await page.evaluate(() => window.neurodes.tables);
-    const kinds = { error: 'backprop-error.tsv', weights: 'backprop-weights.tsv',
-                    responses: 'backprop-responses.tsv', texts: 'backprop-texts.tsv' };
-    for (const [kind, file] of Object.entries(kinds)) {
-      check(tables[kind] === fs.readFileSync(path.join(folder, file), 'utf8'),
-            `${file} differs from native backprop-plot --data`);
-    }
-    fs.rmSync(folder, { recursive: true });
+    await check_tables('backprop seed 1', page, downloaded, { recall: false });
     const alts = await page.locator('#figures img').evaluateAll((images) => images.map((i) => i.alt));
     check(alts.length === 3 && alts[0].startsWith(
       'Error of each pass: 201 passes, training complete after 2011 iterations. ') &&

@@ -5,8 +5,9 @@
 // events (BiDi's and WebDriver's input actions), never events made up in the page.
 import { spawn } from 'node:child_process';
 import http from 'node:http';
-import net from 'node:net';
 import path from 'node:path';
+
+import { free_port } from './site_server.mjs';
 
 // Playwright's names of the keys the groups press, as WebDriver's key values.
 const webdriver_keys = { Enter: '\uE007', Backspace: '\uE003', Tab: '\uE004', Control: '\uE009',
@@ -100,18 +101,6 @@ export async function open_firefox(root) {
     },
     close: () => browser.close(),
   };
-}
-
-// A port free on 127.0.0.1 now, for a server that takes no port 0.
-function free_port() {
-  return new Promise((resolve, reject) => {
-    const server = net.createServer();
-    server.on('error', reject);
-    server.listen(0, '127.0.0.1', () => {
-      const { port } = server.address();
-      server.close(() => resolve(port));
-    });
-  });
 }
 
 // WebDriver has no script run before a page's own: a page comes through a server of its

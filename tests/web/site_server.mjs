@@ -1,6 +1,8 @@
 // A site folder served as static files on 127.0.0.1, on a port the system picks, for
-// the browser test and the page benchmark.
+// the browser test and the page benchmark; and a free port for a server that takes no
+// port 0.
 import { spawn } from 'node:child_process';
+import net from 'node:net';
 
 // { server, url }: the server's process (kill it when done) and the site's address.
 export function serve(site) {
@@ -10,6 +12,18 @@ export function serve(site) {
     server.stdout.on('data', (data) => {
       const port = /port (\d+)/.exec(data.toString());
       if (port) resolve({ server, url: `http://127.0.0.1:${port[1]}` });
+    });
+  });
+}
+
+// A port free on 127.0.0.1 now, for a server that takes no port 0.
+export function free_port() {
+  return new Promise((resolve, reject) => {
+    const server = net.createServer();
+    server.on('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
     });
   });
 }
