@@ -305,9 +305,10 @@ async function run({ folder: where, path, files }) {
   let left = [];
   let module = null;
   try {
+    // run_folder never fails: where no disk opens, the folder is in memory.
     [disk, module] = await Promise.all([run_folder(path), loading]);
   } catch (error) {
-    postMessage({ status, failure: String(error), unloaded: module === null, left });
+    postMessage({ status, failure: String(error), unloaded: true, left });
     return;
   }
   postMessage({ kept: disk.kept, why: disk.why });
