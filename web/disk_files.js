@@ -5,9 +5,10 @@
 // (web/disk_folder.js), which opens them; a file the program makes is written once its
 // handle is open (fd_write waits for it, standard_streams.js). Emscripten's MEMFS keeps
 // the names; only the contents live on the disk. A file's writes are gathered into
-// pieces of up to 256 KiB before they go to the disk: each call of the handle costs about
-// a millisecond whatever its size, as much as writing 160 KiB. (Larger pieces gain
-// little more, and the last is written when a run ends, after a Ctrl-C too.)
+// pieces of up to 1 MiB before they go to the disk: each call of the handle costs some
+// 0.7 ms whatever its size, as much as writing 160 KiB, so that pieces of 256 KiB write
+// some 125 MB a second and of 1 MiB 200. (Larger pieces gain little more, and the last
+// is written when a run ends, after a Ctrl-C too.)
 
 mergeInto(LibraryManager.library, {
   // The error of a write to file once the disk is full: the file takes no more writes
@@ -113,7 +114,7 @@ mergeInto(LibraryManager.library, {
         const node = stream.node;
         const file = node.disk;
         if (file.handle === null) throw new FS.ErrnoError(29);  // EIO
-        const behind_size = 1 << 18;
+        const behind_size = 1 << 20;
         if (file.behind_length > 0 && (position !== file.behind_at + file.behind_length ||
                                        file.behind_length + length > behind_size)) {
           write_behind(file);

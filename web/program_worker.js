@@ -26,9 +26,10 @@ import { run_folder } from './worker_folder.js';
 import { joined } from './joined_bytes.js';
 
 // How far the program may run ahead of the screen before its write waits for it, and how
-// long it runs before the worker takes the keys typed meanwhile. 32 KiB are some 500
-// lines of backprop's reports, drawn in a few tens of ms.
-const most_bytes_ahead = 32768;
+// long it runs before the worker takes the keys typed meanwhile. 256 KiB are some 7,000
+// lines of backprop's reports, which the screen takes in within some tens of ms; with
+// less, the program waits for the screen while the page has time to spare.
+const most_bytes_ahead = 262144;
 const longest_turn_ms = 50;
 // The program's output goes through the line discipline to the page once this many
 // bytes are held, or this many ms after the last batch: a message for each write would
@@ -87,21 +88,17 @@ function line_ends_only() {
     !t.TABDLY_XTABS_P;
 }
 
-// bytes with each line end made CR-LF.
+// bytes with each line end made CR-LF, a byte at a time: the lines are short, and a
+// copy of each as a piece of its own would cost more than the bytes.
 function with_crlf(bytes) {
   let line_ends = 0;
   for (let at = bytes.indexOf(10); at >= 0; at = bytes.indexOf(10, at + 1)) ++line_ends;
   const all = new Uint8Array(bytes.length + line_ends);
   let to = 0;
-  for (let from = 0; from < bytes.length;) {
-    const end = bytes.indexOf(10, from);
-    const line = bytes.subarray(from, end < 0 ? bytes.length : end);
-    all.set(line, to);
-    to += line.length;
-    if (end < 0) break;
-    all[to++] = 13;
-    all[to++] = 10;
-    from = end + 1;
+  for (let from = 0; from < bytes.length; ++from) {
+    const byte = bytes[from];
+    if (byte === 10) all[to++] = 13;
+    all[to++] = byte;
   }
   return all;
 }

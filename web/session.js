@@ -9,6 +9,7 @@ import { load_fault } from './load_fault.js';
 import { page_folder } from './run_folders.js';
 import { after_next_paint, open_terminal, preload_program, program_files } from './terminal.js';
 import { most_memory_bytes } from './worker_folder.js';
+import { terminal_text } from './terminal_text.js';
 
 const name = new URLSearchParams(location.search).get('program');
 const program = Object.hasOwn(programs, name) ? programs[name] : undefined;
@@ -39,6 +40,7 @@ const element = (id) => document.getElementById(id);
 let typed = [];
 let run_reads = 0;  // page.reads when the run began
 let replay = null;  // { keys, send } of a link, until its first run has them
+let text = null;  // the terminal's text (terminal_text.js), once the terminal is open
 function note_keys(keys) {
   if (page.state === 'ended' || page.state === 'loading') return;
   const prompt = page.reads - run_reads - (page.state === 'reading' ? 1 : 0);
@@ -57,6 +59,7 @@ function set_state(state) {
     }
   }
   document.body.dataset.state = state;
+  if (state === 'reading') text.tell();
   if (state === 'reading') element('status').textContent = `${name} waits for your answer.`;
   if (state === 'running') element('status').textContent = `${name} is running.`;
 }
@@ -345,6 +348,7 @@ async function run(terminal) {
   page.tables = null;
   page.ended_at = null;
   set_state('running');
+  text.restart();
   hand_over_edit();
   const path = folders === null ? null : await folders.next_run();
   const files = window.neurodes_folder === undefined
@@ -387,6 +391,7 @@ async function run(terminal) {
   const fault = unloaded ? await load_fault(program_files(name)) : null;
   if (!still_current()) return;
   page.status = status;
+  text.tell();
   set_state('ended');
   element('status').textContent = unloaded
     ? `${name} could not start: ${fault ?? `it could not be loaded (${failure ?? 'no reason given'})`}. ` +
@@ -446,9 +451,20 @@ async function main() {
   document.title = `${name}: neurodes`;
   element('title').textContent = name;
   element('summary').textContent = `${program.summary[0].toUpperCase()}${program.summary.slice(1)}.`;
-  const terminal = open_terminal(element('terminal'), name, page.drawn === null ? null
-                                 : (chunk) => page.drawn.push([performance.now(), chunk]));
+  const terminal = open_terminal(element('terminal'), name, (chunk) => {
+    text.take(chunk);
+    page.drawn?.push([performance.now(), chunk]);
+  });
   if (page.rendered !== null) terminal.xterm.onRender(() => page.rendered.push(performance.now()));
+  const session_text = element('session-text');
+  text = terminal_text(element('terminal-log'), element('session-view'), () => session_text.open);
+  session_text.addEventListener('toggle', text.show);
+  const download = element('session-download');
+  download.download = `${name}-session.txt`;
+  download.addEventListener('click', () => {
+    URL.revokeObjectURL(download.href);
+    download.href = URL.createObjectURL(new Blob([text.all()], { type: 'text/plain' }));
+  });
   element('stop').addEventListener('click', () => {
     note_keys('\x03');
     terminal.send('\x03');

@@ -5,10 +5,10 @@
 // is too far ahead of the screen and a Ctrl-C is shown and acted on at once. The keys
 // typed before the terminal can take them are kept for it, and the line it writes on is
 // kept in the window.
-import { joined } from './joined_bytes.js';
 
 export const columns = 80;
 export const rows = 24;
+const scrollback = 1000;
 
 // The largest font size, in CSS pixels, at which the terminal's 80 columns fit in width
 // and its rows in three quarters of the window's height (a row is about 1.2 sizes); with
@@ -61,9 +61,9 @@ export function preload_program(name) {
   preloaded = program_worker(name);
 }
 
-// A terminal in element for runs of the program name (a program of the site). on_bytes,
-// where given, receives every chunk of bytes once the terminal has taken it in (its
-// screen shows it at the next rendering).
+// A terminal in element for runs of the program name (a program of the site). on_bytes
+// receives every chunk of bytes once the terminal has taken it in (its screen shows it
+// at the next rendering).
 export function open_terminal(element, name, on_bytes) {
   let larger = false;  // the font at least larger_size, the columns scrolling sideways
   const xterm = new globalThis.Terminal({
@@ -71,15 +71,19 @@ export function open_terminal(element, name, on_bytes) {
     rows,
     fontFamily: 'monospace',
     fontSize: fitting_font_size(element.clientWidth, larger),
-    scrollback: 5000,
+    // The lines to scroll back to: until it has as many, each new line is an object
+    // xterm.js makes, a fifth of the time seed 1 takes with 5,000; the session as text
+    // (terminal_text.js) keeps them all.
+    scrollback,
     convertEol: false,
-    // Its rows for screen readers from the end of the warm-up on (below): a screen reader
-    // would be given the warm-up's text.
+    // A screen reader is told what the program writes by the page (terminal_text.js),
+    // at each prompt; xterm.js's own rows for it would take half its time and give the
+    // reader 24 rows, late.
     screenReaderMode: false,
   });
   xterm.open(element);
-  // The scrolling box of the rows is no stop of Tab: the screen reader's rows and the
-  // input that xterm.js gives stand for it.
+  // The scrolling box of the rows is no stop of Tab: the input that xterm.js gives
+  // stands for it.
   element.querySelector('.xterm-viewport').tabIndex = -1;
   // Tab moves the focus, as on the rest of the page: no program reads a tab.
   xterm.attachCustomKeyEventHandler((event) => event.key !== 'Tab');
@@ -96,14 +100,24 @@ export function open_terminal(element, name, on_bytes) {
 
   // The line the terminal writes on, kept in the window (and in the terminal's box, where
   // its columns scroll sideways) while the keyboard is in the terminal's part of the page.
+  // Its place is looked at only where it may have moved: the cursor on another row (or
+  // column, where the columns scroll), the window scrolled or resized, or the focus come
+  // in; each look lays the page out, which a run's every frame would pay for.
   let keeping = false;
+  let moved = true;
+  let last_cursor = null;
+  for (const event of ['scroll', 'resize', 'focusin']) addEventListener(event, () => { moved = true; });
   const keep_in_view = () => {
     keeping = false;
     if (!element.closest('section').contains(document.activeElement)) return;
+    const { cursorX, cursorY } = xterm.buffer.active;
+    const cursor = larger ? `${cursorX} ${cursorY}` : `${cursorY}`;
+    if (!moved && cursor === last_cursor) return;
+    moved = false;
+    last_cursor = cursor;
     const screen = element.querySelector('.xterm-screen').getBoundingClientRect();
     const row = screen.height / rows;
     const column = screen.width / columns;
-    const { cursorX, cursorY } = xterm.buffer.active;
     const top = screen.top + cursorY * row;
     if (top + row > innerHeight) scrollBy(0, top + row - innerHeight + row / 2);
     else if (top < 0) scrollBy(0, top - row / 2);
@@ -140,14 +154,12 @@ export function open_terminal(element, name, on_bytes) {
     .then(after_next_paint)
     .then(() => {
       xterm.reset();
-      xterm.options.screenReaderMode = true;
       element.style.visibility = '';
       // The lines a program writes scroll into the scrollback, which the alternate screen
       // does not warm: a terminal that is never shown scrolls as many into its own, a few
       // at a time whenever the page has nothing else to do, so that it holds back neither
       // the first prompt nor a run.
-      const scrolling = new globalThis.Terminal({ cols: columns, rows, scrollback: 5000,
-                                                  screenReaderMode: true });
+      const scrolling = new globalThis.Terminal({ cols: columns, rows, scrollback });
       const lines = warm_up_text.split(/(?<=\n)/);
       const when_idle = globalThis.requestIdleCallback ?? setTimeout;
       const scroll_some = (from) => {
@@ -175,11 +187,11 @@ export function open_terminal(element, name, on_bytes) {
     const { worker: run, failed } = next ?? new_worker();
     next = null;
     worker = run;
-    // The batches that came while xterm.js parsed the last hand-over, handed over as one
-    // once it has: it parses a hand-over in one go and draws a frame between two, so a
-    // screen that falls behind takes larger ones and draws fewer frames.
-    let waiting_output = [];
-    let parsing = false;  // a hand-over that xterm.js has not yet parsed
+    // Each batch goes to xterm.js as it comes, and the worker hears as soon as it is
+    // parsed: xterm.js parses what it is given for a slice of time, then draws a frame,
+    // and a worker told only of whole hand-overs would wait for the screen while the page
+    // had time to spare.
+    let unparsed = 0;  // the batches that xterm.js has not yet parsed
     let caught_up = [];  // what waits for the screen to take in all it was given
     let end = null;  // resolves ended
     const ended = new Promise((resolve) => { end = resolve; });
@@ -189,22 +201,19 @@ export function open_terminal(element, name, on_bytes) {
       next ??= new_worker();
       end(result);
     };
-    const hand_over = () => {
-      const bytes = joined(waiting_output.splice(0));
-      parsing = true;
+    const hand_over = (bytes) => {
+      ++unparsed;
       xterm.write(bytes, () => {
-        parsing = false;
+        --unparsed;
         run.postMessage({ parsed: bytes.length });
-        if (on_bytes) on_bytes(bytes);
-        if (waiting_output.length > 0) hand_over();
-        else for (const f of caught_up.splice(0)) f();
+        on_bytes(bytes);
+        if (unparsed === 0) for (const f of caught_up.splice(0)) f();
       });
     };
     run.onmessage = ({ data }) => warmed_up.then(() => {
       if (data.output !== undefined) {
         if (data.written !== undefined) on_written(data.written);
-        waiting_output.push(data.output);
-        if (!parsing) hand_over();
+        hand_over(data.output);
       } else if (data.state !== undefined) {
         on_state(data.state);
       } else if (data.kept !== undefined) {
@@ -231,7 +240,7 @@ export function open_terminal(element, name, on_bytes) {
       write_file: (file, bytes) => run.postMessage({ file, bytes }),
       // Resolves once all the program wrote is on the screen.
       drawn: () => new Promise((resolve) => {
-        if (!parsing) resolve();
+        if (unparsed === 0) resolve();
         else caught_up.push(resolve);
       }),
     };
@@ -248,6 +257,7 @@ export function open_terminal(element, name, on_bytes) {
   // The font at least larger_size, its columns scrolling sideways, or fitting the width.
   const set_larger = (on) => {
     larger = on;
+    moved = true;
     element.classList.toggle('larger', on);
     fit();
   };

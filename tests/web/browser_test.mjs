@@ -1380,31 +1380,39 @@ const groups = {
   },
 
   // What a screen reader is given while the page loads and at the first prompt: none of
-  // the text the terminal warms up on (its printable characters in order), in the rows
-  // or the live region, and the prompt in the rows.
+  // the text the terminal warms up on (its printable characters in order), in the log of
+  // what the program wrote, xterm.js's own parts for screen readers (which the page
+  // turns off) or anywhere in the accessibility tree, and the prompt in the log.
   async warm_up_unheard(browser, url) {
     for (const program of ['backprop', 'outstar']) {
       const page = await open_page(browser, url, program, null, { record: false });
-      // Every text the screen reader's parts of the terminal were given, as they change.
+      // Every text the screen reader's parts of the page were given, as they change.
       await page.addInitScript(() => {
         window.neurodes_heard = [];
         new MutationObserver(() => {
-          for (const part of document.querySelectorAll('.xterm-accessibility-tree, .live-region'))
+          for (const part of document.querySelectorAll(
+            '#terminal-log, .xterm-accessibility-tree, .live-region, [aria-live]'))
             window.neurodes_heard.push(part.textContent);
         }).observe(document, { subtree: true, childList: true, characterData: true });
       });
       await page.reload();
       await next_wait(page, 0);
       await page.waitForTimeout(1000);
+      const session = await page.context().newCDPSession(page);
+      const { nodes } = await session.send('Accessibility.getFullAXTree');
+      const tree = nodes.map((node) => node.name?.value ?? '').join('\n');
       const { heard, rows } = await page.evaluate(() => ({
-        heard: window.neurodes_heard,
-        rows: document.querySelector('.xterm-accessibility-tree')?.textContent ?? '' }));
+        heard: [...window.neurodes_heard, document.body.innerText],
+        rows: document.getElementById('terminal-log').textContent }));
+      heard.push(tree);
       const in_order = heard.find((text) => /[!-~]{20}/.test(text) &&
         [...text].some((c, n) => [...text.slice(n, n + 20)].every(
           (d, k) => d.charCodeAt(0) === c.charCodeAt(0) + k)));
       check(in_order === undefined, `${program}: the screen reader is given the warm-up: ` +
             JSON.stringify(in_order?.slice(0, 80)));
-      check(/random number seed/i.test(rows), `${program}: the prompt is not in the rows: ${rows}`);
+      check(/random number seed/i.test(rows), `${program}: the prompt is not in the log: ${rows}`);
+      check(await page.locator('.xterm-accessibility').count() === 0,
+            `${program}: xterm.js's rows for screen readers are on`);
       await page.close();
     }
   },
@@ -1420,11 +1428,11 @@ const groups = {
     for (const program of programs) {
       const page = await open_page(browser, url, program, null, { record: false });
       await next_wait(page, 0);
-      // xterm.js copies the rows for the screen reader within a second.
-      const tree = await page.waitForFunction(() => /seed/.test(
-        document.querySelector('.xterm-accessibility-tree')?.textContent), null, { timeout: 3000 })
+      const told = await page.waitForFunction(() => /seed/.test(
+        document.getElementById('terminal-log').textContent), null, { timeout: 3000 })
         .then(() => true, () => false);
-      check(tree, `${program}: the terminal's text is not in the accessibility tree`);
+      check(told && await page.getAttribute('#terminal-log', 'role') === 'log',
+            `${program}: the prompt is not told in the log`);
       check(await page.getAttribute('#status', 'role') === 'status', `${program}: no live status`);
       await axe_clean(page, `${program} at its first prompt`);
       const before = await nameless_stops(page);
@@ -1441,6 +1449,43 @@ const groups = {
       check(after.length === 0, `${program} after a run: nameless stops of Tab: ${after}`);
       await page.close();
     }
+  },
+
+  // What a screen reader hears of a run, and the session as text: seed 1 of backprop
+  // (2,421 lines, more than the terminal keeps to scroll back to) told as its prompt, then
+  // as a count and its last lines; the text in the page and its download the native
+  // session's on a pseudo-terminal, line ends and all; and outstar's default session
+  // told at each prompt, no announcement longer than its bounds.
+  async session_as_text(browser, url) {
+    const page = await open_page(browser, url, 'backprop', null);
+    await browser_run(page, ['1\n']);
+    const log = () => page.locator('#terminal-log p').allTextContents();
+    const told = await log();
+    check(told.length === 2 && /^ Please enter a random number seed \(1\.\.32767\): +$/.test(told[0]) &&
+          told[1].startsWith('2417 lines written; the last:  Total error this pass thru input file:') &&
+          told[1].endsWith('  TRAINING COMPLETE after 2011 iterations\n  Posting final weights to file...'),
+          `session as text: backprop seed 1 was told as ${JSON.stringify(told).slice(0, 400)}`);
+    const native = native_run('backprop', { alphabet: sample_alphabet }, ['1\n']);
+    const expected = `${native.bytes.toString().replaceAll('\r\n', '\n').trimEnd()}\n`;
+    await page.click('#session-text summary');
+    const shown = await page.locator('#session-view').textContent();
+    check(shown === expected, `session as text: the text shown (${shown.length} characters) is ` +
+          `not the native session's (${expected.length})`);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#session-download')]);
+    const saved = fs.readFileSync(await download.path(), 'utf8');
+    check(download.suggestedFilename() === 'backprop-session.txt' && saved === expected,
+          `session as text: the download ${download.suggestedFilename()} is not the session`);
+    await page.close();
+    const outstar = await open_page(browser, url, 'outstar', null);
+    const keys = keys_of(fs.readFileSync(
+      path.join(root, 'tests/transcripts/outstar/default_constants_session/input'), 'utf8'));
+    await browser_run(outstar, keys);
+    const entries = await outstar.locator('#terminal-log p').allTextContents();
+    check(entries.length === keys.length + 1 && entries.every((entry) => entry.length <= 1000) &&
+          entries.some((entry) => /^\d+ lines written; the last: /.test(entry)) &&
+          entries.at(-1) === ' Program complete.',
+          `session as text: outstar was told as ${JSON.stringify(entries).slice(0, 600)}`);
+    await outstar.close();
   },
 
   // The trained network in the panel after the sample run: the tables of the run's
@@ -1595,13 +1640,13 @@ const groups = {
       await screen.scrollIntoViewIfNeeded();
       const drawn = await screen.screenshot();
       await page.evaluate(() => {
-        document.querySelector('#terminal .xterm-accessibility').style.visibility = 'hidden';
+        document.getElementById('terminal-log').style.visibility = 'hidden';
       });
       const without = await screen.screenshot();
       await page.evaluate(() => {
-        document.querySelector('#terminal .xterm-accessibility').style.visibility = '';
+        document.getElementById('terminal-log').style.visibility = '';
       });
-      check(drawn.equals(without), `forced colours, ${scheme}: the screen reader's rows are ` +
+      check(drawn.equals(without), `forced colours, ${scheme}: the screen reader's log is ` +
             'drawn over the terminal');
       if (screenshots) {
         for (const [part, selector] of [['terminal', '#terminal'], ['recall', '#recall']]) {
