@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   static adaline_state state{};
 
   seed_weights(state);
-  set_up_patterns(state);
+  if (set_up_patterns(state) != 0) return exit_status::failure;
   set_answers(state);
   std::fputs(adaline_messages::initial_weights, stdout);
   show_weights(state);

@@ -16,8 +16,12 @@ inline constexpr char help[] =
     "Files, in the current folder:\n"
     "  kelscript  created empty (written)\n"
     "\n"
-    "Exit status: 0 program complete; 1 end of input or failed write to standard output;\n"
-    "2 usage error.\n";
+    "Exit status: 0 program complete; 1 end of input, failed write to standard output or\n"
+    "kelscript not a regular file; 2 usage error.\n";
+
+// The file created empty; a name that is not a regular file is told on standard error
+// with common_messages::file_failure.
+inline constexpr char script_file[] = "kelscript";
 
 inline constexpr char seed_prompt[] = "Please enter integer random number seed:  ";
 inline constexpr char sample_heading[] = "\n Sample output for ADALINE System: \n";

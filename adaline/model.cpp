@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "adaline/messages.hpp"
+#include "adaline/script_file.hpp"
 #include "common/console.hpp"
 #include "common/seed_dialogue.hpp"
 
@@ -45,8 +46,8 @@ void build_patterns(adaline_state& state) {
   state.divisors[1] = 5.0;
 }
 
-void set_up_patterns(adaline_state& state) {
-  state.script_file = std::fopen("kelscript", "w");
+std::int16_t set_up_patterns(adaline_state& state) {
+  if (open_script_file(state) != 0) return -1;
   build_patterns(state);
   std::fputs(adaline_messages::sample_heading, stdout);
   std::fputs(adaline_messages::input_pattern_1, stdout);
@@ -56,6 +57,7 @@ void set_up_patterns(adaline_state& state) {
   std::fputs(adaline_messages::return_to_continue, stdout);
   char ignored = 0;
   read_character(ignored);
+  return 0;
 }
 
 void set_answers(adaline_state& state) {

@@ -14,8 +14,8 @@ void seed_weights(adaline_state& state);
 void build_patterns(adaline_state& state);
 
 // Opens "kelscript", builds both patterns, prints the sample output, waits for one
-// character.
-void set_up_patterns(adaline_state& state);
+// character: 0, or -1 at once when "kelscript" is refused (script_file.hpp).
+std::int16_t set_up_patterns(adaline_state& state);
 
 void set_answers(adaline_state& state);
 

@@ -22,7 +22,8 @@ struct adaline_state {
   // divisors[p]: divisor of pattern p's weight change, 5.0 for each: the sum of squares
   // of its cells.
   double divisors[2];
-  // The file "kelscript", opened for writing and never written; null if it failed.
+  // The file "kelscript", opened for writing and never written; null where it could
+  // not be created (a folder, a FIFO or a device of that name ends the program instead).
   std::FILE* script_file;
   // Draws the initial weights; seeded once, by seed_weights.
   random_source random;

@@ -89,6 +89,12 @@ void end_of_step(report_text& text) {
   std::fflush(stdout);
 }
 
+void write_out_finished_lines(report_text& pending) {
+  if (!output_is_terminal) return;
+  pending.write_out_lines();
+  std::fflush(stdout);
+}
+
 std::int16_t flush_standard_output() {
   // Where a failed write left its data in the buffer, flushing again tells the reason;
   // where stdio dropped it, the reason is that of the failed write, which nothing that

@@ -31,6 +31,14 @@ void end_of_step(report_text& text);
 // difference at a hundred writes a second. Elsewhere it waits for a full buffer.
 void end_of_pass();
 
+// Before a report on the error stream, where pending holds standard output not yet
+// handed to stdio: on a terminal, pending up to and including its last line end is
+// written out now, as a console written a line at a time would have shown it, and the
+// unfinished line stays in pending, to follow the report. What stdio holds goes out
+// first; on a terminal that is nothing by then, as it is written out at the end of every
+// step and before every reading. Elsewhere nothing is written.
+void write_out_finished_lines(report_text& pending);
+
 // Writes out standard output: 0, or -1 when this or any earlier write to it failed,
 // after "PROGRAM: write error on standard output: REASON" on the error stream.
 std::int16_t flush_standard_output();

@@ -4,17 +4,26 @@
 #include "common/report_text.hpp"
 
 #include <charconv>
+#include <cstring>
+#include <string_view>
 
-void report_text::write_out() {
-  if (length_ == 0) return;
+void report_text::write_out() { write_out_first(length_); }
+
+void report_text::write_out_lines() {
+  const std::size_t last_line_end = text().rfind('\n');
+  if (last_line_end != std::string_view::npos) write_out_first(last_line_end + 1);
+}
+
+void report_text::write_out_first(std::size_t count) {
+  if (count == 0) return;
   if (first_ == nullptr) {
     whole_ = false;
-    length_ = 0;
-    return;
+  } else {
+    std::fwrite(text_, 1, count, first_);
+    if (second_ != nullptr) std::fwrite(text_, 1, count, second_);
   }
-  std::fwrite(text_, 1, length_, first_);
-  if (second_ != nullptr) std::fwrite(text_, 1, length_, second_);
-  length_ = 0;
+  length_ -= count;
+  std::memmove(text_, text_ + count, length_);
 }
 
 report_text& report_text::add_text_in_pieces(std::string_view text) {

@@ -66,6 +66,10 @@ class report_text {
   // Writes out what has been assembled (the destructor does it too).
   void write_out();
 
+  // Writes out what has been assembled up to and including its last line end; the
+  // unfinished line after it stays.
+  void write_out_lines();
+
  private:
   // format split at its conversions, one for each of the values: a format that the
   // assembler cannot print, or that does not fit the values, does not compile.
@@ -93,6 +97,8 @@ class report_text {
     add_text(c.before);
     append_integer(static_cast<std::int64_t>(value));
   }
+  // Writes out the first count bytes and keeps the rest.
+  void write_out_first(std::size_t count);
   void append_integer(std::int64_t value);
   report_text& add_text_in_pieces(std::string_view text);
   // Makes room for size more bytes, writing out what is there when it would not fit.

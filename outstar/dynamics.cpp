@@ -96,10 +96,7 @@ template <const run_kind& kind>
 void time_step(outstar_state& state, bool every_step, report_text& text) {
   text.add<outstar_messages::current_time>(state.current_time);
   shift_history(state, kind.fired);
-  if (!fastest_copy<update_grid<kind>>(state)) {
-    text.write_out();  // the report follows the step's time line, as the step's order has it
-    report_overflow();
-  }
+  if (!fastest_copy<update_grid<kind>>(state)) report_overflow(&text);
   if (every_step) show_grid(state, text);
   end_of_step(text);
   stop_if_output_failed();

@@ -1,6 +1,7 @@
 // The adaline model: the response to each pattern and the weight adjustment.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 
 #include "adaline/model.hpp"
@@ -56,7 +57,9 @@ TEST(AdalineSetUp, KelscriptIsCreatedEmpty) {
   const scratch_folder folder;
   ASSERT_NE(nullptr, std::freopen("/dev/null", "r", stdin));
   adaline_state state{};
-  printed_by([&] { set_up_patterns(state); });
+  std::int16_t status = -1;
+  printed_by([&] { status = set_up_patterns(state); });
+  EXPECT_EQ(0, status);
   ASSERT_NE(nullptr, state.script_file);
   std::fclose(state.script_file);
   std::FILE* file = std::fopen("kelscript", "r");

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Each program in a hostile environment, one fault a row: closed standard streams, a
 full or size-limited output, a pipe whose reader goes away, stop signals during
-backprop's training, input files missing, unreadable, folders or FIFOs and a backprop.out
-that cannot be made, the learning-error end; backprop-recall with its output failing,
+backprop's training, input files missing, unreadable, folders or FIFOs, a backprop.out
+that cannot be made and a kelscript that is not a regular file, the learning-error end; backprop-recall with its output failing,
 letters it cannot open and tables it cannot write.
 Each row checks the exit status (or the signal), the error line, and that backprop.out
 holds only whole records. The programs and their sessions are the rows of programs.py.
@@ -13,6 +13,7 @@ import re
 import resource
 import shutil
 import signal
+import stat
 import subprocess
 import sys
 import time
@@ -451,6 +452,68 @@ def report_file_faults():
     run.remove()
 
 
+SEED_PROMPT = b"Please enter integer random number seed:  "
+
+
+def script_file_faults():
+    """kelscript a folder, a FIFO with no reader or with one, or a device: refused within
+    a second, before the patterns are shown, with one line and status 1, and left as it
+    was. A link to a regular file empties that file; where kelscript cannot be made at
+    all, the run goes on unchanged (nothing is ever written to it)."""
+    def make_fifo_with_reader(run):
+        os.mkfifo(run.path("kelscript"))
+        return os.open(run.path("kelscript"), os.O_RDONLY | os.O_NONBLOCK)
+
+    for kind, prepare, still in (
+            ("a folder", lambda run: os.mkdir(run.path("kelscript")), os.path.isdir),
+            ("a FIFO", lambda run: os.mkfifo(run.path("kelscript")), is_fifo),
+            ("a FIFO with a reader", make_fifo_with_reader, is_fifo),
+            ("a device", lambda run: os.symlink("/dev/null", run.path("kelscript")), os.path.islink)):
+        run = Run("adaline")
+        reader = prepare(run)
+        row = f"adaline, kelscript {kind}"
+        started_at = time.monotonic()
+        try:
+            status, out, err = run.run(PROGRAMS["adaline"].session, timeout=10)
+            seconds = time.monotonic() - started_at
+            reason = "Is a directory" if kind == "a folder" else "not a regular file"
+            check(row, (status, out, err) ==
+                  (1, SEED_PROMPT, open_error_line("adaline", "kelscript", reason)),
+                  f"status {status}, output {out[-80:]!r}, error {err!r}")
+            check(row, seconds < 1, f"took {seconds:.1f} s")
+            check(row, still(run.path("kelscript")), "kelscript changed its kind")
+            if reader is not None:
+                check(row, os.read(reader, 16) == b"", "something was written to the FIFO")
+        except subprocess.TimeoutExpired:
+            failures.append(f"{row}: still running after 10 seconds")
+        finally:
+            if reader is not None:
+                os.close(reader)
+            run.remove()
+
+    _, normal_out, _ = normal_run("adaline")
+    run = Run("adaline", {"notes": "kept?\n"})
+    os.symlink("notes", run.path("kelscript"))
+    status, out, err = run.run(PROGRAMS["adaline"].session)
+    check("adaline, kelscript a link to a file",
+          (status, out, err, run.read("notes")) == (0, normal_out, b"", b"") and
+          os.path.islink(run.path("kelscript")),
+          f"status {status}, error {err!r}, the file holds {run.read('notes')!r}")
+    run.remove()
+    if OTHER_USER is not None:
+        run = Run("adaline")
+        os.chmod(run.scratch, 0o555)
+        status, out, err = run.run(PROGRAMS["adaline"].session, user=OTHER_USER)
+        check("adaline in a read-only folder", (status, out, err) == (0, normal_out, b""),
+              f"status {status}, output ends {out[-60:]!r}, error {err!r}")
+        os.chmod(run.scratch, 0o700)
+        run.remove()
+
+
+def is_fifo(path):
+    return stat.S_ISFIFO(os.lstat(path).st_mode)
+
+
 def recall_faults():
     """backprop-recall beside the record of the plain backprop session: standard output
     full or closed, letters that are a FIFO, that fail to read or are unreadable, tables
@@ -520,6 +583,7 @@ try:
     overflow_with_stderr_closed()
     long_interrupted_run()
     report_file_faults()
+    script_file_faults()
     recall_faults()
 finally:
     for process in started:

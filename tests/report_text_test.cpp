@@ -54,4 +54,43 @@ TEST(ReportText, AssemblesWhatPrintfPrints) {
   EXPECT_FALSE(in_memory.whole());
 }
 
+// What a stream holds from its start.
+std::string contents(std::FILE* file) {
+  std::fflush(file);
+  std::rewind(file);
+  std::string text(8192, '\0');
+  text.resize(std::fread(text.data(), 1, text.size(), file));
+  return text;
+}
+
+// Before a report on the error stream: the finished lines go out, to both streams, and
+// the unfinished one stays, whole, to go out after it.
+TEST(ReportText, WritesOutFinishedLinesOnly) {
+  const struct {
+    std::string_view written, kept, assembled;
+  } cases[] = {
+      {"\n", " Current time = 9", "\n Current time = 9"},
+      {"\n a\n b\n", "", "\n a\n b\n"},
+      {"\n a\n", " b", "\n a\n b"},
+      {"", "no line end", "no line end"},
+      {"", "", ""},
+  };
+  for (const auto& c : cases) {
+    std::FILE* first = std::tmpfile();
+    std::FILE* second = std::tmpfile();
+    {
+      report_text text(first, second);
+      text.add_text(c.assembled);
+      text.write_out_lines();
+      EXPECT_EQ(c.kept, text.text()) << c.assembled;
+      EXPECT_EQ(c.written, contents(first)) << c.assembled;
+      EXPECT_EQ(c.written, contents(second)) << c.assembled;
+    }
+    EXPECT_EQ(c.assembled, contents(first)) << c.assembled;
+    EXPECT_EQ(c.assembled, contents(second)) << c.assembled;
+    std::fclose(first);
+    std::fclose(second);
+  }
+}
+
 }  // namespace
