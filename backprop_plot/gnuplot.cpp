@@ -16,8 +16,8 @@
 #include <cstring>
 
 #include "backprop_plot/messages.hpp"
-#include "backprop_plot/stop_signals.hpp"
 #include "common/text.hpp"
+#include "output_set/stop_signals.hpp"
 
 namespace pm = plot_messages;
 

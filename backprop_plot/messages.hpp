@@ -76,8 +76,7 @@ inline constexpr char texts_file[] = "backprop-texts";
 inline constexpr char png[] = ".png";
 inline constexpr char svg[] = ".svg";
 inline constexpr char table[] = ".tsv";
-inline constexpr char written[] = "%s\n";
-// Why: the file and strerror's text or one of the picture faults below.
+// Why: the picture's file and one of the picture faults below.
 inline constexpr char file_failed[] = "%s: %s";
 
 // gnuplot, and what it printed; each a "why", most after the picture's name

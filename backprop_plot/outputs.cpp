@@ -12,9 +12,9 @@
 #include "backprop_plot/character_diagrams.hpp"
 #include "backprop_plot/gnuplot.hpp"
 #include "backprop_plot/messages.hpp"
-#include "backprop_plot/output_file.hpp"
 #include "backprop_plot/pictures.hpp"
 #include "backprop_plot/tables.hpp"
+#include "output_set/output_set.hpp"
 
 namespace pm = plot_messages;
 

@@ -3,12 +3,12 @@
 
 #include <vector>
 
-#include "backprop_plot/output_file.hpp"
 #include "backprop_recall/display.hpp"
 #include "backprop_recall/messages.hpp"
 #include "backprop_recall/recall.hpp"
 #include "backprop_record/pattern_names.hpp"
 #include "common/text.hpp"
+#include "output_set/output_set.hpp"
 
 namespace rm = recall_messages;
 

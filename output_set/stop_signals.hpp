@@ -1,6 +1,7 @@
-// The stop signals while backprop-plot draws (SIGINT, SIGTERM, SIGHUP): the temporary
-// files made so far are removed and gnuplot is ended, and then the program ends by that
-// same signal, so a calling shell sees it. A signal ignored at the start stays ignored.
+// The stop signals while a program makes its output files (SIGINT, SIGTERM, SIGHUP): the
+// temporary files made so far are removed and the child drawing for it (gnuplot) is
+// ended, and then the program ends by that same signal, so a calling shell sees it. A
+// signal ignored at the start stays ignored.
 #pragma once
 
 #include <sys/types.h>
@@ -8,7 +9,7 @@
 #include <csignal>
 
 // From here on a stop signal undoes what is watched below and ends the program.
-void catch_stops_while_drawing();
+void catch_stops_while_writing();
 
 // While one lives, the stop signals wait: the watching below changes only under one, so
 // that a signal meets it whole. previous is the signal mask from before.

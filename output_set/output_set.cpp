@@ -1,6 +1,6 @@
 // The output files. A temporary file gets the permissions that the umask gives a new
 // file, as if it had been created by its name.
-#include "backprop_plot/output_file.hpp"
+#include "output_set/output_set.hpp"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,11 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "backprop_plot/messages.hpp"
-#include "backprop_plot/stop_signals.hpp"
 #include "common/text.hpp"
+#include "output_set/messages.hpp"
+#include "output_set/stop_signals.hpp"
 
-namespace pm = plot_messages;
+namespace om = output_set_messages;
 
 namespace {
 
@@ -31,7 +31,7 @@ int write_all(int fd, const std::string& bytes) {
 }
 
 outcome file_failure(const std::string& name, int error) {
-  return outcome::failed(formatted(pm::file_failed, name.c_str(), std::strerror(error)));
+  return outcome::failed(formatted(om::file_failed, name.c_str(), std::strerror(error)));
 }
 
 void remove_temporary(const staged_file& file) {
@@ -80,7 +80,7 @@ outcome commit_files(std::vector<staged_file>& staged) {
       return file_failure(file.name, error);
     }
     forget_temporary(file.temporary.c_str());
-    std::printf(pm::written, file.name.c_str());
+    std::printf(om::written, file.name.c_str());
   }
   staged.clear();
   return outcome::done();

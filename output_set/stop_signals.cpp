@@ -1,7 +1,7 @@
 // The stop signals. What a signal must undo is kept in file-level statics, since a
 // signal handler can reach nothing else; it changes only while the signals are held, and
 // the handler does only what is safe in a handler (unlink, kill, waitpid, raise).
-#include "backprop_plot/stop_signals.hpp"
+#include "output_set/stop_signals.hpp"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,7 +37,7 @@ extern "C" void stop_drawing(int signal) {
 
 }  // namespace
 
-void catch_stops_while_drawing() {
+void catch_stops_while_writing() {
   // One stop at a time: a second signal waits until the first has ended the program.
   // The actions are never put back: drawing lasts to the program's end.
   catch_stop_signals(stop_drawing, stop_signal_set());
