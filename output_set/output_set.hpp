@@ -1,7 +1,9 @@
-// Output files made whole or not at all. Each file of a run is written under a hidden
-// temporary name in the current folder (".NAME.XXXXXX"), with checked writes and a
-// checked close; only once all of them are whole are they renamed to their names. A
-// failure or a stop signal thus leaves no file, whole or not, under an output name.
+// Output files made as a set, all of them or none. Each new file of a run is written
+// under a hidden temporary name in the current folder (".NAME.XXXXXX"), with checked
+// writes and a checked close; only once all of them are whole are they put in place,
+// the old file of each name moved aside first and put back should any step fail. The
+// stop signals wait while the set is put in place: a failure or a stop leaves the old
+// set or the new one, whole, and no temporary file.
 #pragma once
 
 #include <string>
@@ -9,24 +11,33 @@
 
 #include "common/outcome.hpp"
 
-// A file of this run, whole under its temporary name.
+// A name of the set: a new file, whole under its temporary name, or a file to remove.
 struct staged_file {
   std::string name;       // "backprop-error.png"
-  std::string temporary;  // ".backprop-error.png.XXXXXX", filled in
+  std::string temporary;  // ".backprop-error.png.XXXXXX", filled in; empty: remove name
+  std::string aside;      // while the set is put in place, the hidden name that the old
+                          // file of name was moved to; empty where there was none
+  bool placed;            // the new file is at name
 };
 
-// Writes bytes to a new temporary file for name and adds it to staged; failed with
+// The files of one run, in the order they are put in place.
+struct output_set {
+  std::vector<staged_file> files;
+  // Once the set is in place: the names removed that held a file.
+  std::vector<std::string> removed;
+};
+
+// Writes bytes to a new temporary file for name and adds it to set; failed with
 // "NAME: REASON", with nothing left behind.
-outcome stage_file(std::vector<staged_file>& staged, const std::string& name,
-                   const std::string& bytes);
+outcome stage_file(output_set& set, const std::string& name, const std::string& bytes);
 
-// Renames each staged file to its name, printing the name on standard output; failed
-// with the file that could not be renamed, the files not yet renamed removed.
-outcome commit_files(std::vector<staged_file>& staged);
+// Adds name to set as a file to remove, where there is one.
+void stage_removal(output_set& set, const std::string& name);
 
-// Removes the staged files.
-void discard_files(std::vector<staged_file>& staged);
+// Puts the set in place and then prints the names of the new files on standard output,
+// one a line; failed with the name that could not be put in place, or was a folder, and
+// why, every name then as it was before. The temporary files are gone either way.
+outcome commit_files(output_set& set);
 
-// Removes the file name where there is one, adding it to removed; done too when there
-// is none.
-outcome remove_stale_file(const std::string& name, std::vector<std::string>& removed);
+// Removes the temporary files of set.
+void discard_files(output_set& set);

@@ -7,12 +7,14 @@
 #include <sys/types.h>
 
 #include <csignal>
+#include <string>
 
 // From here on a stop signal undoes what is watched below and ends the program.
 void catch_stops_while_writing();
 
 // While one lives, the stop signals wait: the watching below changes only under one, so
-// that a signal meets it whole. previous is the signal mask from before.
+// that a signal meets it whole, and so do the renames that put a set of files in place.
+// previous is the signal mask from before.
 class held_stop_signals {
  public:
   held_stop_signals();
@@ -25,12 +27,12 @@ class held_stop_signals {
   sigset_t previous_;
 };
 
-// The temporary file at path (copied; at most 63 bytes) is removed by a stop signal,
-// until it is forgotten.
-void watch_temporary(const char* path);
-void forget_temporary(const char* path);
+// The temporary file at path is removed by a stop signal, until it is forgotten; any
+// number of them. Called only while the stop signals are held.
+void watch_temporary(const std::string& path);
+void forget_temporary(const std::string& path);
 
-// The gnuplot child, the leader of its process group, is killed with its group and
-// waited for by a stop signal, until it is forgotten.
+// The child, the leader of its process group, is killed with its group and waited for
+// by a stop signal, until it is forgotten. Called only while the stop signals are held.
 void watch_child(pid_t child);
 void forget_child();
