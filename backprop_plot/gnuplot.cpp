@@ -1,7 +1,8 @@
 // Running gnuplot. The script is sent and the picture taken at once, as each pipe is
 // ready: gnuplot may print before it has read the whole script, and either side would
 // otherwise wait for ever on a full pipe. Writes to a gnuplot that stopped reading fail
-// with EPIPE (SIGPIPE is ignored) and end the sending. Every wait ends at the deadline.
+// with EPIPE (SIGPIPE is ignored) and end the sending. Every wait ends at the deadline,
+// and the taking at most_printed bytes.
 #include "backprop_plot/gnuplot.hpp"
 
 #include <fcntl.h>
@@ -16,8 +17,8 @@
 #include <cstring>
 
 #include "backprop_plot/messages.hpp"
-#include "backprop_plot/stop_signals.hpp"
 #include "common/text.hpp"
+#include "output_set/stop_signals.hpp"
 
 namespace pm = plot_messages;
 
@@ -68,6 +69,7 @@ struct exchanged {
   std::size_t sent;  // bytes of the script that gnuplot took
   int read_error;    // errno of a failed read of what it printed, or 0
   bool timed_out;    // the deadline passed first
+  bool overflowed;   // gnuplot printed more than most_printed bytes
 };
 
 // Sends script through script_end, closing it after, while taking what comes from
@@ -75,7 +77,7 @@ struct exchanged {
 exchanged exchange(int script_end, int printed_end, const std::string& script, std::string& printed,
                    deadline_clock::time_point deadline) {
   fcntl(script_end, F_SETFL, O_NONBLOCK);
-  exchanged result = {0, 0, false};
+  exchanged result = {0, 0, false, false};
   bool sending = true;
   char buffer[65536];
   for (;;) {
@@ -108,6 +110,10 @@ exchanged exchange(int script_end, int printed_end, const std::string& script, s
     if (ends[0].revents != 0) {
       const ssize_t count = read(printed_end, buffer, sizeof buffer);
       if (count == 0) break;
+      if (count > 0 && printed.size() + static_cast<std::size_t>(count) > most_printed) {
+        result.overflowed = true;
+        break;
+      }
       if (count > 0) printed.append(buffer, static_cast<std::size_t>(count));
       if (count < 0 && errno != EINTR && errno != EAGAIN) {
         result.read_error = errno;
@@ -119,12 +125,12 @@ exchanged exchange(int script_end, int printed_end, const std::string& script, s
   return result;
 }
 
-// gnuplot's status once it has ended into status; failed when the deadline (seconds
-// after the start) passed first, after its whole process group was killed and it was
-// waited for.
-outcome wait_for(pid_t child, deadline_clock::time_point deadline, bool timed_out,
+// gnuplot's status once it has ended into status; failed when it overflowed or the
+// deadline (seconds after the start) passed first, after its whole process group was
+// killed and it was waited for.
+outcome wait_for(pid_t child, deadline_clock::time_point deadline, bool timed_out, bool overflowed,
                  const char* drawing, int seconds, int& status) {
-  while (!timed_out) {
+  while (!timed_out && !overflowed) {
     const pid_t ended = waitpid(child, &status, WNOHANG);
     if (ended == child || (ended == -1 && errno != EINTR)) break;
     const int left = milliseconds_left(deadline);
@@ -132,13 +138,15 @@ outcome wait_for(pid_t child, deadline_clock::time_point deadline, bool timed_ou
     // gnuplot ends as soon as it has printed the picture: a short look again will do.
     if (!timed_out) poll(nullptr, 0, left < 10 ? left : 10);
   }
-  if (timed_out) {
+  if (timed_out || overflowed) {
     kill(-child, SIGKILL);
     while (waitpid(child, &status, 0) == -1 && errno == EINTR) {
     }
   }
   const held_stop_signals held;
   forget_child();
+  if (overflowed)
+    return outcome::failed(formatted(pm::gnuplot_overflowing, drawing, most_printed >> 20));
   if (timed_out) return outcome::failed(formatted(pm::gnuplot_unfinished, drawing, seconds));
   return outcome::done();
 }
@@ -169,7 +177,8 @@ outcome run_gnuplot(const char* drawing, const std::string& script, int seconds,
   const exchanged result = exchange(script_ends[1], printed_ends[0], script, printed, deadline);
   close(printed_ends[0]);
   int status = 0;
-  outcome ended = wait_for(child, deadline, result.timed_out, drawing, seconds, status);
+  outcome ended =
+      wait_for(child, deadline, result.timed_out, result.overflowed, drawing, seconds, status);
   if (!ended.ok()) return ended;
   if (WIFSIGNALED(status))
     return outcome::failed(formatted(pm::gnuplot_killed, drawing, WTERMSIG(status)));

@@ -8,10 +8,10 @@
 #include "backprop_plot/outputs.hpp"
 #include "backprop_plot/record_end.hpp"
 #include "backprop_plot/state.hpp"
-#include "backprop_plot/stop_signals.hpp"
 #include "backprop_record/record_file.hpp"
 #include "common/console.hpp"
 #include "common/exit_status.hpp"
+#include "output_set/stop_signals.hpp"
 
 namespace {
 
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     tell_failure(loaded);
     return exit_status::failure;
   }
-  catch_stops_while_drawing();
+  catch_stops_while_writing();
   const outcome made = make_outputs(state);
   // Where a record cut short ends, once what could be made of it is out.
   std::fflush(stdout);  // the names of the files written come first

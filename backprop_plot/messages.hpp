@@ -76,8 +76,7 @@ inline constexpr char texts_file[] = "backprop-texts";
 inline constexpr char png[] = ".png";
 inline constexpr char svg[] = ".svg";
 inline constexpr char table[] = ".tsv";
-inline constexpr char written[] = "%s\n";
-// Why: the file and strerror's text or one of the picture faults below.
+// Why: the picture's file and one of the picture faults below.
 inline constexpr char file_failed[] = "%s: %s";
 
 // gnuplot, and what it printed; each a "why", most after the picture's name
@@ -90,6 +89,7 @@ inline constexpr char script_unread[] = "%s: gnuplot ended before reading its wh
 inline constexpr char gnuplot_killed[] = "%s: gnuplot was ended by signal %d";
 inline constexpr char gnuplot_unfinished[] =
     "%s: gnuplot did not finish within %d seconds; ended it";
+inline constexpr char gnuplot_overflowing[] = "%s: gnuplot printed more than %zu MiB; ended it";
 inline constexpr char png_cut_short[] = "gnuplot gave a PNG picture without its end (IEND)";
 inline constexpr char svg_cut_short[] = "gnuplot gave an SVG picture without its end (</svg>)";
 inline constexpr char terminal_picture[] = "the error curve";

@@ -12,9 +12,9 @@
 #include "backprop_plot/character_diagrams.hpp"
 #include "backprop_plot/gnuplot.hpp"
 #include "backprop_plot/messages.hpp"
-#include "backprop_plot/output_file.hpp"
 #include "backprop_plot/pictures.hpp"
 #include "backprop_plot/tables.hpp"
+#include "output_set/output_set.hpp"
 
 namespace pm = plot_messages;
 
@@ -37,8 +37,7 @@ std::string table_of(const backprop_record& record, picture_kind kind) {
   return {};
 }
 
-outcome stage_picture(std::vector<staged_file>& staged, const plot_state& state,
-                      picture_kind kind) {
+outcome stage_picture(output_set& set, const plot_state& state, picture_kind kind) {
   const output_kind format = state.output;
   const std::string name = file_name(kind, format);
   std::string bytes;
@@ -48,39 +47,36 @@ outcome stage_picture(std::vector<staged_file>& staged, const plot_state& state,
   outcome whole = check_picture(name, bytes, format);
   if (!whole.ok()) return whole;
   if (format == output_kind::svg) set_svg_title(bytes, picture_title(state.record, kind));
-  return stage_file(staged, name, bytes);
+  return stage_file(set, name, bytes);
 }
 
 outcome make_files(plot_state& state) {
   const backprop_record& record = state.record;
-  std::vector<staged_file> staged;
+  output_set set;
   for (const picture_kind kind : picture_kinds) {
     if (!record_holds(record, kind)) continue;
     outcome made = state.output == output_kind::data
-                       ? stage_file(staged, file_name(kind, state.output), table_of(record, kind))
-                       : stage_picture(staged, state, kind);
+                       ? stage_file(set, file_name(kind, state.output), table_of(record, kind))
+                       : stage_picture(set, state, kind);
     if (!made.ok()) {
-      discard_files(staged);
+      discard_files(set);
       return made;
     }
   }
   // Beside the tables, the texts that their pictures draw.
   if (state.output == output_kind::data) {
-    outcome made = stage_file(staged, std::string(pm::texts_file) + pm::table, text_table(record));
+    outcome made = stage_file(set, std::string(pm::texts_file) + pm::table, text_table(record));
     if (!made.ok()) {
-      discard_files(staged);
+      discard_files(set);
       return made;
     }
   }
-  outcome committed = commit_files(staged);
-  if (!committed.ok()) return committed;
   // No file of the kind is left beside these that shows an earlier record.
-  for (const picture_kind kind : picture_kinds) {
-    if (record_holds(record, kind)) continue;
-    outcome removed = remove_stale_file(file_name(kind, state.output), state.removed);
-    if (!removed.ok()) return removed;
-  }
-  return outcome::done();
+  for (const picture_kind kind : picture_kinds)
+    if (!record_holds(record, kind)) stage_removal(set, file_name(kind, state.output));
+  outcome committed = commit_files(set);
+  state.removed = set.removed;
+  return committed;
 }
 
 // Columns and lines of the terminal: the window's on standard output, else COLUMNS and

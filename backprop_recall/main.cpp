@@ -2,7 +2,6 @@
 // about letters: those of a training set, and noisy copies of them.
 #include <cstdio>
 
-#include "backprop_plot/stop_signals.hpp"
 #include "backprop_recall/display.hpp"
 #include "backprop_recall/letters.hpp"
 #include "backprop_recall/messages.hpp"
@@ -13,6 +12,7 @@
 #include "backprop_recall/tables.hpp"
 #include "common/console.hpp"
 #include "common/exit_status.hpp"
+#include "output_set/stop_signals.hpp"
 
 int main(int argc, char** argv) {
   set_up_console();
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
 
   if (state.data) {
     // A stop signal removes the tables not yet whole.
-    catch_stops_while_drawing();
+    catch_stops_while_writing();
     const outcome written = write_tables(state);
     if (!written.ok()) {
       flush_standard_output();  // the names of the tables written come first

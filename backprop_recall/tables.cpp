@@ -1,14 +1,12 @@
 // The tables.
 #include "backprop_recall/tables.hpp"
 
-#include <vector>
-
-#include "backprop_plot/output_file.hpp"
 #include "backprop_recall/display.hpp"
 #include "backprop_recall/messages.hpp"
 #include "backprop_recall/recall.hpp"
 #include "backprop_record/pattern_names.hpp"
 #include "common/text.hpp"
+#include "output_set/output_set.hpp"
 
 namespace rm = recall_messages;
 
@@ -46,13 +44,13 @@ std::string noise_table(const recall_state& state) {
 }
 
 outcome write_tables(const recall_state& state) {
-  std::vector<staged_file> staged;
-  outcome made = stage_file(staged, rm::letters_table, letters_table(state));
+  output_set set;
+  outcome made = stage_file(set, rm::letters_table, letters_table(state));
   if (made.ok() && (state.noise || state.curve))
-    made = stage_file(staged, rm::noise_table, noise_table(state));
+    made = stage_file(set, rm::noise_table, noise_table(state));
   if (!made.ok()) {
-    discard_files(staged);
+    discard_files(set);
     return made;
   }
-  return commit_files(staged);
+  return commit_files(set);
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """backprop-plot where its outputs cannot be made, one fault a row, for each kind of
 output: a full file system, a file size limit, a read-only folder, a gnuplot that prints
-half a picture and ends with status 0, standard output on /dev/full. Each row checks the
+half a picture and ends with status 0, one that prints without end (in bounded memory),
+standard output on /dev/full. Each row checks the
 status, the one line on the error stream, and that every file left under an output name
 is whole and of this record. Then pictures of an earlier record beside a record cut
 short, stop signals while gnuplot draws, a read error at every read of the record (with
@@ -36,15 +37,20 @@ def folder(name):
     return path
 
 
+# A sanitizer's build maps terabytes of address space: no address space limit fits it.
+SANITIZED = b"__asan_init" in open(PLOT, "rb").read()
+
+
 def plot(where, args, stdout=subprocess.DEVNULL, stdin=subprocess.DEVNULL, path=None,
-         file_limit=None):
+         file_limit=None, memory_limit=None):
     env = dict(os.environ)
     if path is not None:
         env["PATH"] = path
-    limit = None
-    if file_limit is not None:
-        def limit():
+    def limit():
+        if file_limit is not None:
             resource.setrlimit(resource.RLIMIT_FSIZE, (file_limit, file_limit))
+        if memory_limit is not None and not SANITIZED:
+            resource.setrlimit(resource.RLIMIT_AS, (memory_limit, memory_limit))
     run = subprocess.run([PLOT, *args], cwd=where, stdin=stdin, stdout=stdout,
                          stderr=subprocess.PIPE, env=env, preexec_fn=limit, timeout=60)
     return run.returncode, run.stderr.decode(errors="replace")
@@ -118,6 +124,11 @@ def read_only_folder(where):
 
 HALF_PICTURE = stand_in("half", f'{GNUPLOT} >"$0.whole" || exit\n'
                         'head -c $(($(wc -c <"$0.whole") / 2)) "$0.whole"\n')
+ENDLESS_PICTURE = stand_in("endless", "exec cat /dev/zero\n")
+# The most memory a run may take where gnuplot prints without end: the 64 MiB it keeps
+# at most, and room for the rest (a run takes some 70 MiB, under the sanitizers more).
+# The plain build runs within that address space; the peak of every build is checked.
+MOST_KIB = 400 * 1024
 mounts = []
 for kind in ["png", "svg", "tsv", "terminal"]:
     first = "backprop-error." + kind  # the first file made, and the first to fail
@@ -141,12 +152,21 @@ for kind in ["png", "svg", "tsv", "terminal"]:
                      {"path": HALF_PICTURE},
                      f"{first}: gnuplot gave {'a PNG' if kind == 'png' else 'an SVG'} picture "
                      f"without its end ({'IEND' if kind == 'png' else '</svg>'})"))
+    if kind != "tsv":
+        drawing = "the error curve" if kind == "terminal" else first
+        rows.append(("gnuplot printing without end", folder("endless-" + kind),
+                     {"path": ENDLESS_PICTURE, "memory_limit": MOST_KIB * 1024},
+                     f"{drawing}: gnuplot printed more than 64 MiB; ended it"))
     for row, where, options, reason in rows:
         status, errors = plot(where, KINDS[kind] + [RECORD], **options)
         if status != 1 or errors != f"backprop-plot: {reason}\n":
             fail(f"{row} ({kind})", f"status {status}, error stream {errors!r}")
         if problem := left_problem(where, []):
             fail(f"{row} ({kind})", problem)
+    # The largest peak of all the processes run so far, this row's included.
+    peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+    if peak > MOST_KIB:
+        fail(f"the rows of {kind}", f"a run took {peak} KiB")
     # Standard output on /dev/full: the names of the files, or the pictures themselves,
     # cannot be printed; the files are made whole.
     where = folder("stdout-full-" + kind)

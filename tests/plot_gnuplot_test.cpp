@@ -1,9 +1,11 @@
-// gnuplot that never finishes: a stand-in on PATH that starts a child and hangs. At the
-// time limit its whole process group is ended, one line says so, and no file is left.
+// gnuplot that never finishes, or prints without end: a stand-in on PATH that starts a
+// child and hangs, or floods its output. At the time limit, or past the most it may
+// print, its whole process group is ended, one line says so, and no file is left.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -34,17 +36,18 @@ bool process_ended(const std::string& pid_file) {
   return false;
 }
 
-TEST(GnuplotTimeLimit, EndsAHangingGnuplotAndWhatItStarted) {
-  const scratch_folder folder;
+// The PNG pictures of a small record drawn by a stand-in gnuplot that starts the child
+// command in the background and then runs main_command, with 2 seconds for a picture;
+// both leave their process ids in the working folder. What make_outputs answered.
+outcome drawn_by_stand_in(const std::string& child_command, const std::string& main_command) {
   const std::string here = std::filesystem::current_path();
   std::filesystem::create_directory("stand-in");
-  // It runs in the working folder, where it leaves its own and its child's process ids.
-  scratch_folder::write_file("stand-in/gnuplot",
-                             "#!/bin/sh\n"
-                             "sleep 300 &\n"
-                             "echo $! >child.pid\n"
-                             "echo $$ >gnuplot.pid\n"
-                             "exec sleep 300\n");
+  scratch_folder::write_file("stand-in/gnuplot", "#!/bin/sh\n" + child_command +
+                                                     " &\n"
+                                                     "echo $! >child.pid\n"
+                                                     "echo $$ >gnuplot.pid\n"
+                                                     "exec " +
+                                                     main_command + "\n");
   chmod("stand-in/gnuplot", 0755);
   const char* const given_path = std::getenv("PATH");
   const std::string path = given_path != nullptr ? given_path : "/usr/bin:/bin";
@@ -55,14 +58,16 @@ TEST(GnuplotTimeLimit, EndsAHangingGnuplotAndWhatItStarted) {
   state.output = output_kind::png;
   state.record_name = NEURODES_SOURCE_DIR "/tests/plot/three-patterns-seed-1.out";
   state.gnuplot_seconds = 2;
-  ASSERT_TRUE(load_record(state.record_name, state.record).ok());
-  const outcome made = make_outputs(state);
+  EXPECT_TRUE(load_record(state.record_name, state.record).ok());
+  outcome made = make_outputs(state);
   setenv("PATH", path.c_str(), 1);
+  return made;
+}
 
-  EXPECT_EQ("backprop-error.png: gnuplot did not finish within 2 seconds; ended it", made.why());
+// Both processes ended, and nothing left but the stand-in and the two process ids.
+void expect_all_ended() {
   EXPECT_TRUE(process_ended("gnuplot.pid"));
   EXPECT_TRUE(process_ended("child.pid"));
-  // Nothing but the stand-in and the two process ids.
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(".")) {
     const std::string name = entry.path().filename();
@@ -70,6 +75,23 @@ TEST(GnuplotTimeLimit, EndsAHangingGnuplotAndWhatItStarted) {
     ++files;
   }
   EXPECT_EQ(3, files);
+}
+
+TEST(GnuplotTimeLimit, EndsAHangingGnuplotAndWhatItStarted) {
+  const scratch_folder folder;
+  const outcome made = drawn_by_stand_in("sleep 300", "sleep 300");
+  EXPECT_EQ("backprop-error.png: gnuplot did not finish within 2 seconds; ended it", made.why());
+  expect_all_ended();
+}
+
+// Both write to the picture's pipe: the child's bytes count as gnuplot's.
+TEST(GnuplotOutputLimit, EndsAGnuplotPrintingWithoutEndWellBeforeItsTimeLimit) {
+  const scratch_folder folder;
+  const auto start = std::chrono::steady_clock::now();
+  const outcome made = drawn_by_stand_in("cat /dev/zero", "cat /dev/zero");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_EQ("backprop-error.png: gnuplot printed more than 64 MiB; ended it", made.why());
+  expect_all_ended();
 }
 
 }  // namespace
