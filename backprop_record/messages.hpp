@@ -31,6 +31,7 @@ inline constexpr char expected_end_count[] = "the iteration count after the last
 inline constexpr char expected_weights[] = "the next line of the weight listings";
 inline constexpr char expected_end_of_file[] = "the end of the file";
 inline constexpr char expected_short_line[] = "a line of at most 1572 bytes";
+inline constexpr char expected_few_blank_lines[] = "at most 100 blank lines in a row";
 // What backprop can write in each kind of number
 inline constexpr char expected_desired_value[] = "whole desired outputs from -32768 to 32767";
 inline constexpr char expected_output_value[] = "outputs from 0 to 1";

@@ -1,10 +1,10 @@
 // The record reader. A record is, after a blank first line: passes, each the trace of
 // every pattern (iteration line, desired and actual output) and then its report (each
 // pattern's error, the pass total); the end message; the weight listings; the final
-// trace of every pattern. Blank lines are skipped; every other line must be in place.
-// A training set of no pattern gives one pass of no trace, with a total of 0. A line may
-// end in CR LF, as a copy saved on Windows does. Every number is checked for what
-// backprop can write in its place.
+// trace of every pattern. Blank lines are skipped, up to 100 in a row; every other line
+// must be in place, and every number within what backprop can write in its place. A
+// training set of no pattern gives one pass of no trace, with a total of 0. A line may
+// end in CR LF, as a copy saved on Windows does.
 #include "backprop_record/record.hpp"
 
 #include <cerrno>
@@ -68,6 +68,9 @@ constexpr number_kind weight_kind = {-largest_weight, largest_weight, false,
 constexpr std::size_t longest_weight = 312;
 constexpr std::size_t line_capacity = 1 + line_length * (1 + longest_weight + 1) + 1;
 static_assert(line_capacity == 1572, "the bound as the message tells it");
+// backprop writes no two blank lines in a row; a copy edited by hand may hold some more,
+// but a file of line ends without end is left at once.
+constexpr int most_blank_lines = 100;
 
 class record_parser {
  public:
@@ -114,15 +117,16 @@ class record_parser {
   // reading stops, the record ending in the part where; at a read error it stops as
   // read_failed, wherever the error fell.
   bool advance(record_end where) {
-    do {
+    for (int blank = 0;; ++blank) {
       if (!read_line()) {
         record_.end = record_.read_error != 0 ? record_end::read_failed : where;
         record_.line = line_number_;
         return false;
       }
       if (too_long_) return reject(rm::expected_short_line);
-    } while (length_ == 0);
-    return true;
+      if (length_ > 0) return true;
+      if (blank == most_blank_lines) return reject(rm::expected_few_blank_lines);
+    }
   }
 
   // One line into text_, without its line end; false when the file has no more, or when

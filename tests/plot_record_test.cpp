@@ -366,6 +366,12 @@ TEST(Record, AFileThatIsNoRecordIsToldWithItsLineAndWhatBelongsThere) {
       {record_end::not_a_record, 18, pm::expected_end, "garbage after a whole pass, cut",
        first_pass + "\nxyz"},
       {record_end::after_pass, 17, nullptr, "stopped after a pass", first_pass},
+      {record_end::after_pass, 117, nullptr, "100 blank lines after a pass",
+       first_pass + std::string(101, '\n')},
+      {record_end::not_a_record, 118, pm::expected_few_blank_lines, "101 blank lines",
+       first_pass + std::string(102, '\n')},
+      {record_end::not_a_record, 101, pm::expected_few_blank_lines, "line ends without end",
+       std::string(1 << 20, '\n')},
       {record_end::inside_pass, 19, nullptr, "stopped in the next trace",
        first_pass + "\n Iteration # 4\n Desired Output:   0.0"},
   };
