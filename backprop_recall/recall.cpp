@@ -69,7 +69,8 @@ void recall_letters(recall_state& state) {
     std::memcpy(state.response[p], network.actual_output, sizeof state.response[p]);
     state.right[p] = read_right(network, p);
     for (int k = 0; k < output_count && own; ++k) {
-      const double difference = std::fabs(network.actual_output[k] - state.record.final_output[p][k]);
+      const double difference =
+          std::fabs(network.actual_output[k] - state.record.final_output[p][k]);
       own = difference <= rounding_bound(network, p, k);
       largest = std::fmax(largest, difference);
     }

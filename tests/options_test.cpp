@@ -70,14 +70,30 @@ TEST(Options, CommandLinesReadOneAfterAnother) {
 }
 
 TEST(Options, ValuesAreWholeDecimalNumbersOnly) {
+  constexpr std::optional<long> none;
   const struct {
     std::optional<long> expected;
     const char* value;
   } values[] = {
-      {3, "3"},   {0, "0"},     {-3, "-3"},     {35, "35"},  {0, "-0"},    {7, "007"},
-      {{}, "36"}, {{}, "-4"},   {{}, " 3"},     {{}, "+3"},  {{}, "3 "},   {{}, "3x"},
-      {{}, ""},   {{}, "-"},    {{}, "0x3"},    {{}, "3.0"}, {{}, "- 3"},  {{}, "\t3"},
-      {{}, "99999999999999999999999"},
+      {3, "3"},
+      {0, "0"},
+      {-3, "-3"},
+      {35, "35"},
+      {0, "-0"},
+      {7, "007"},
+      {none, "36"},
+      {none, "-4"},
+      {none, " 3"},
+      {none, "+3"},
+      {none, "3 "},
+      {none, "3x"},
+      {none, ""},
+      {none, "-"},
+      {none, "0x3"},
+      {none, "3.0"},
+      {none, "- 3"},
+      {none, "\t3"},
+      {none, "99999999999999999999999"},
   };
   for (const auto& c : values)
     EXPECT_EQ(c.expected, whole_number(c.value, -3, 35)) << '"' << c.value << '"';

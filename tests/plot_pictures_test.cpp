@@ -68,8 +68,9 @@ TEST(Pictures, ALayerOfZerosIsToldAsOneOfLargestSizeZero) {
   backprop_record record = {};
   record.weights_posted = true;
   record.out_weights[7][3] = -1.5;
-  EXPECT_EQ("middle layer, from the 35 inputs on the letter grid; largest weight in this layer: 0.000",
-            middle_layer_label(record));
+  EXPECT_EQ(
+      "middle layer, from the 35 inputs on the letter grid; largest weight in this layer: 0.000",
+      middle_layer_label(record));
   EXPECT_EQ("output layer\nfrom the 4 middle neurodes\nlargest weight in this layer: 1.500",
             output_layer_title(record));
   const std::string diagrams = weight_diagrams(record);
@@ -80,7 +81,8 @@ TEST(Pictures, ALayerOfZerosIsToldAsOneOfLargestSizeZero) {
   ASSERT_LT(grids, output);
   const std::string middle_cells = diagrams.substr(grids + 18, output - grids - 18);
   EXPECT_EQ(std::string::npos, middle_cells.find_first_not_of(" \n")) << middle_cells;
-  EXPECT_EQ(1, std::count(diagrams.begin() + static_cast<std::ptrdiff_t>(output), diagrams.end(), '@'));
+  EXPECT_EQ(
+      1, std::count(diagrams.begin() + static_cast<std::ptrdiff_t>(output), diagrams.end(), '@'));
 }
 
 TEST(Pictures, AnSvgPictureIsTitledWithItsOwnTitle) {

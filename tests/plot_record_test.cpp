@@ -222,13 +222,14 @@ TEST(Record, EveryPrefixOfARunIsACutShortRecordOfItsWholePasses) {
 TEST(Record, NumbersBeyondWhatBackpropWritesAreRefused) {
   namespace pm = record_messages;
   const std::string& run = whole_run();
-  const std::string huge(309, '9');  // beyond the largest double: infinity
+  const std::string huge(309, '9');     // beyond the largest double: infinity
   std::string weight_digits(307, '0');  // 1e306
   weight_digits[0] = '1';
   const std::string weight_line = "    -0.250    -0.206    -0.040    -0.191    -0.078 ";
   const std::int64_t weights_at = line_of(run, weight_line);
   std::string widest_line = " ";
-  for (int c = 0; c < line_length; ++c) widest_line.append(" -").append(weight_digits).append(".000 ");
+  for (int c = 0; c < line_length; ++c)
+    widest_line.append(" -").append(weight_digits).append(".000 ");
   ASSERT_EQ(1571U, widest_line.size());  // with a CR, the longest line a record can hold
   const struct {
     const char* expected;  // null: read whole
@@ -240,8 +241,10 @@ TEST(Record, NumbersBeyondWhatBackpropWritesAreRefused) {
        replaced(run, "   0.000   1.000   0.000", "  -32768.000  32767.000   0.000")},
       {pm::expected_desired_value, 3, "desired 32768",
        replaced(run, "   0.000   1.000   0.000", "  32768.000   1.000   0.000")},
-      {pm::expected_desired_value, 3, "desired -0", replaced(run, "   0.000   1.000", "  -0.000   1.000")},
-      {pm::expected_desired_value, 3, "desired 0.5", replaced(run, "   0.000   1.000", "   0.500   1.000")},
+      {pm::expected_desired_value, 3, "desired -0",
+       replaced(run, "   0.000   1.000", "  -0.000   1.000")},
+      {pm::expected_desired_value, 3, "desired 0.5",
+       replaced(run, "   0.000   1.000", "   0.500   1.000")},
       {pm::expected_desired_value, 3, "desired huge",
        replaced(run, "   0.000   1.000", "  " + huge + ".000   1.000")},
       {pm::expected_output_value, 4, "output 1.001", replaced(run, "  0.451", "  1.001")},
