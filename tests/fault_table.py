@@ -533,8 +533,8 @@ def recall_faults():
                f"{program}: backprop.out: line 1: {too_long}\n".encode(),
                prepare=lambda run: sparse(run, "backprop.out"), within=5)
     recall_row(f"{program}, alphabet a sparse file of 4 GB",
-               f"{program}: alphabet: not a training set (the first line should hold 3 integers; "
-               "it holds 0)\n".encode(), prepare=lambda run: sparse(run, "alphabet"), within=5)
+               f"{program}: alphabet: not a training set (a file of more than 1 MiB)\n".encode(),
+               prepare=lambda run: sparse(run, "alphabet"), within=5)
     recall_row(f"{program} --letters /dev/zero",
                open_error_line(program, "/dev/zero", "not a regular file"),
                args=("--letters", "/dev/zero"), within=5)
