@@ -30,8 +30,8 @@ struct number_kind {
   const char* expected;
 
   [[nodiscard]] bool holds(double value) const {
-    // "-0.000" is printf's for a small negative value: none of a kind of no negatives,
-    // and no integer.
+    // "-0.000" is printf's text of a small negative value: never an output, an error or
+    // a total, and no integer.
     if (std::signbit(value) && (low >= 0.0 || whole) && value == 0.0) return false;
     return value >= low && value <= high && (!whole || value == std::trunc(value));
   }
@@ -46,8 +46,8 @@ constexpr double largest_pass_total = max_patterns * largest_pattern_error;
 static_assert(largest_pattern_error == 262152.0 && largest_pass_total == 2621520.0,
               "the bounds as the messages tell them");
 // Far beyond any weight a run of backprop can reach (a presentation moves an output
-// weight by 10^5 at most, a middle one by 10^10 times the output weights' size), and
-// small enough that a net input of 35 such weights times inputs of at most 0.9, times
+// weight by 10^5 at most, a middle one by 10^4 times its output weights' sizes summed),
+// and small enough that a net input of 35 such weights times inputs of at most 0.9, times
 // the gain 5, is still a finite double.
 constexpr double largest_weight = 1e306;
 static_assert(5.0 * input_count * 0.9 * largest_weight < 1.7e308);
@@ -115,7 +115,8 @@ class record_parser {
 
   // The next line that is not blank becomes the current one. At the end of the file the
   // reading stops, the record ending in the part where; at a read error it stops as
-  // read_failed, wherever the error fell.
+  // read_failed, wherever the error fell; at a line too long, or at too many blank lines
+  // in a row, as not_a_record.
   bool advance(record_end where) {
     for (int blank = 0;; ++blank) {
       if (!read_line()) {
