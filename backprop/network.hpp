@@ -14,3 +14,7 @@ double squash(double s);
 
 // Sets mid_output and then actual_output for pattern p (0 <= p < pattern_count).
 void forward_pass(backprop_state& state, std::int16_t p);
+
+// The same, with each overflow of the exponential counted in overflows instead of
+// reported.
+void forward_pass(backprop_state& state, std::int16_t p, std::int64_t& overflows);

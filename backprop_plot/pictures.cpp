@@ -175,7 +175,7 @@ std::string weights_script(const backprop_record& record, const picture_target& 
   script +=
       "# A square's side is a weight's size relative to the layer's largest, its area\n"
       "# thus the size itself; white for positive, black for negative.\n"
-      "side(w, largest) = 0.9 * sqrt(abs(w) / largest)\n"
+      "side(w, largest) = w == 0 ? 0 : 0.9 * sqrt(abs(w) / largest)\n"
       "shade(w) = w > 0 ? 0xffffff : 0x000000\n";
   // A panel a middle neurode, on its letter grid, and one for the output layer.
   append_format(script, "set multiplot layout 1,%d title ", middle_count + 1);

@@ -17,7 +17,7 @@ namespace {
 double largest_size(const double* weights, int count) {
   double largest = 0.0;
   for (int n = 0; n < count; ++n) largest = std::fmax(largest, std::fabs(weights[n]));
-  return largest > 0.0 ? largest : 1.0;
+  return largest;
 }
 
 }  // namespace

@@ -38,6 +38,12 @@ void character_text(int code, char* text, std::size_t size) {
     std::snprintf(text, size, "%s", rm::no_character);
 }
 
+void write_overflows(const recall_state& state) {
+  if (state.exp_overflows == 0) return;
+  std::fflush(stdout);
+  std::fprintf(stderr, rm::exp_overflows, rm::name, state.exp_overflows);
+}
+
 void write_header(const recall_state& state) {
   const backprop_record& record = state.record;
   // The end message's count: one past the last presentation.
@@ -47,7 +53,7 @@ void write_header(const recall_state& state) {
   std::printf(rm::letters_of, state.letters_name, state.network.pattern_count);
   if (state.largest_difference >= 0.0)
     std::printf(rm::rounded_against_showing, state.largest_difference);
-  else if (!record.responses_posted)
+  else if (record.end == record_end::inside_final)
     std::fputs(rm::rounded_without_showing, stdout);
   else
     std::fputs(rm::rounded_only, stdout);

@@ -11,6 +11,10 @@
 // (desired outputs not all 0 or 1) "no character". Into text, of size bytes.
 void character_text(int code, char* text, std::size_t size);
 
+// The exponential's overflows, if any: one message on standard error, after what
+// standard output holds.
+void write_overflows(const recall_state& state);
+
 // The record, the letters and what the weights' 3 decimals make of the answers.
 void write_header(const recall_state& state);
 

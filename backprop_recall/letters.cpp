@@ -1,6 +1,8 @@
-// The letters. A folder, a FIFO or a device of that name is not read; a read error is
-// told with its reason.
+// The letters. A folder, a FIFO or a device of that name is not read, nor a file far
+// larger than any training set; a read error is told with its reason.
 #include "backprop_recall/letters.hpp"
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -13,6 +15,10 @@
 namespace rm = recall_messages;
 
 namespace {
+
+// Ten letters of 43 numbers take some hundreds of bytes, however laid out by hand; a
+// larger file (of blanks or digits without end) would be read at length for nothing.
+constexpr off_t most_letters_bytes = 1 << 20;
 
 // The fault's one line.
 void report_fault(const char* name, const training_set_reading& reading) {
@@ -45,6 +51,12 @@ std::int16_t load_letters(recall_state& state) {
   std::FILE* file = open_input_file(name, reason);
   if (file == nullptr) {
     std::fprintf(stderr, rm::letters_reason, rm::name, name, reason);
+    return -1;
+  }
+  struct stat status = {};
+  if (fstat(fileno(file), &status) == 0 && status.st_size > most_letters_bytes) {
+    std::fclose(file);
+    std::fprintf(stderr, rm::letters_too_large, rm::name, name);
     return -1;
   }
   backprop_state& network = state.network;

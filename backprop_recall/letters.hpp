@@ -8,5 +8,5 @@
 
 // Reads state.letters_name into the network's training set and state.letters: 0, or -1
 // after one line on standard error naming the file and what is wrong with it (a file of
-// no letter included).
+// no letter, or of more than 1 MiB, included).
 std::int16_t load_letters(recall_state& state);

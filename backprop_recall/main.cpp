@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   if (load_final_weights(state) != 0 || load_letters(state) != 0) return exit_status::failure;
   recall_letters(state);
   if (state.noise || state.curve) recall_with_noise(state);
+  write_overflows(state);
 
   if (state.data) {
     // A stop signal removes the tables not yet whole.

@@ -71,6 +71,13 @@ inline constexpr char letters_input[] =
 inline constexpr char letters_desired[] =
     "%s: %s: letter %d lacks its " shape_text(BACKPROP_OUTPUT_COUNT) " desired outputs\n";
 inline constexpr char no_letters[] = "%s: %s: holds no letter (its count is %d)\n";
+inline constexpr char letters_too_large[] =
+    "%s: %s: not a training set (a file of more than 1 MiB)\n";
+
+// The exponential's overflows, told once on standard error
+inline constexpr char exp_overflows[] = "%s: exp: OVERFLOW error (%" PRId64
+                                        " in all): net inputs of -141.956 or less, whose "
+                                        "outputs are 0 as in backprop\n";
 
 // The report: what was read
 inline constexpr char weights_of[] = "Final weights: %s (%s after %" PRId64 " iterations)\n";

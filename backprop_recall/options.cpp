@@ -2,9 +2,7 @@
 // record's name as its one operand. A number is taken only whole, in decimal.
 #include "backprop_recall/options.hpp"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <span>
 
 #include "backprop_recall/messages.hpp"
@@ -20,15 +18,6 @@ constexpr program_texts texts = {rm::name, rm::synopsis, rm::help};
 enum option_index { letters, noise, trials, seed, curve, data };
 constexpr own_option options[] = {{"letters", true}, {"noise", true}, {"trials", true},
                                   {"seed", true},    "curve",         "data"};
-
-// The value as a decimal integer from low to high, or nothing.
-std::optional<long> whole_number(const char* value, long low, long high) {
-  char* end = nullptr;
-  errno = 0;
-  const long number = std::strtol(value, &end, 10);
-  if (end == value || *end != '\0' || errno != 0 || number < low || number > high) return {};
-  return number;
-}
 
 int usage_error(const char* format, const char* value) {
   std::fprintf(stderr, format, texts.name, value);

@@ -1,5 +1,6 @@
 // The recall. A letter's copy is shown through network.inputs[p], which holds the letter
-// itself again once its copies are done.
+// itself again once its copies are done. The exponential's overflows are counted, not
+// reported at each.
 #include "backprop_recall/recall.hpp"
 
 #include <cmath>
@@ -17,15 +18,38 @@ bool read_right(const backprop_state& network, int p) {
   return spelled_code(network.desired_output[p]) == code_of(network.actual_output);
 }
 
-// Whether the letters are those of the record's final showing: the same desired outputs,
-// pattern by pattern.
-bool record_own_letters(const recall_state& state) {
+// Whether the letters may be those of the record's final showing: the same desired
+// outputs, pattern by pattern.
+bool same_desired_outputs(const recall_state& state) {
   const backprop_record& record = state.record;
   if (!record.responses_posted || record.pattern_count != state.network.pattern_count) return false;
   for (int p = 0; p < record.pattern_count; ++p)
     for (int k = 0; k < output_count; ++k)
       if (record.desired_output[p][k] != state.network.desired_output[p][k]) return false;
   return true;
+}
+
+// Each weight and final output of the record is within half a unit of its third decimal
+// of backprop's own.
+constexpr double half_unit = 0.0005;
+// The steepest slope of the squashing function, at 0: its gain over 4.
+constexpr double steepest_slope = 5.0 / 4.0;
+
+// The most that the record's rounding can make output neurode k's answer to letter p,
+// just shown, differ from the record's final showing, were the letter's pixels those
+// that backprop was shown: the weights' rounding carried through both layers at the
+// steepest slope, and the final output's own.
+double rounding_bound(const backprop_state& network, int p, int k) {
+  double inputs = 0.0;
+  for (const double input : network.inputs[p]) inputs += input;
+  // The most a middle neurode's output can be off, and then the output's net input.
+  const double middle = std::fmin(1.0, steepest_slope * half_unit * inputs);
+  double net_input = 0.0;
+  for (int i = 0; i < middle_count; ++i)
+    net_input += (std::fabs(network.out_weights[k][i]) + half_unit) * middle +
+                 half_unit * network.mid_output[i];
+  // A millionth more, for the rounding of these sums themselves.
+  return (steepest_slope * net_input + half_unit) * (1.0 + 1e-6);
 }
 
 }  // namespace
@@ -38,18 +62,20 @@ int code_of(const double (&outputs)[output_count]) {
 
 void recall_letters(recall_state& state) {
   backprop_state& network = state.network;
-  const bool own = record_own_letters(state);
-  state.largest_difference = own ? 0.0 : -1.0;
+  bool own = same_desired_outputs(state);
+  double largest = 0.0;
   for (std::int16_t p = 0; p < network.pattern_count; ++p) {
-    forward_pass(network, p);
+    forward_pass(network, p, state.exp_overflows);
     std::memcpy(state.response[p], network.actual_output, sizeof state.response[p]);
     state.right[p] = read_right(network, p);
-    if (!own) continue;
-    for (int k = 0; k < output_count; ++k)
-      state.largest_difference =
-          std::fmax(state.largest_difference,
-                    std::fabs(network.actual_output[k] - state.record.final_output[p][k]));
+    for (int k = 0; k < output_count && own; ++k) {
+      const double difference =
+          std::fabs(network.actual_output[k] - state.record.final_output[p][k]);
+      own = difference <= rounding_bound(network, p, k);
+      largest = std::fmax(largest, difference);
+    }
   }
+  state.largest_difference = own ? largest : -1.0;
 }
 
 void recall_noisy_copies(recall_state& state, std::int16_t flipped) {
@@ -69,7 +95,7 @@ void recall_noisy_copies(recall_state& state, std::int16_t flipped) {
         double& pixel = copy[pixels[n]];
         pixel = pixel >= 0.5 ? 0.1 : 0.9;
       }
-      forward_pass(network, p);
+      forward_pass(network, p, state.exp_overflows);
       if (read_right(network, p)) ++right;
     }
     state.copies_right[flipped][p] = right;

@@ -47,9 +47,13 @@ struct recall_state {
   // desired output, which is 0 or 1.
   bool right[max_patterns];
   // The largest difference between response and the record's final showing, when the
-  // record's showing is whole and the letters are its own (the same desired outputs, in
-  // the same order); else -1.
+  // record's showing is whole and the letters are its own: the same desired outputs, in
+  // the same order, and responses within what the record's rounding can make of the
+  // same pixels; else -1.
   double largest_difference;
+  // The exponential's overflows in every forward pass made (a net input of -141.96 or
+  // less), told once, after the answers; >= 0.
+  std::int64_t exp_overflows;
   // copies_right[K][p]: the noisy copies of letter p with K pixels flipped read right,
   // 0..trials; set for each K of the runs made.
   std::int32_t copies_right[input_count + 1][max_patterns];

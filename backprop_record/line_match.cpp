@@ -1,6 +1,7 @@
 // The line matcher. A number is taken only in the form printf gives it: the padding
 // that makes it W wide, a minus sign where there is one, one leading digit "0" at most,
-// and exactly P decimals, so "0.5", "00.500" and " 1.5e3" are not numbers of a record.
+// and exactly P decimals, so "0.5", "00.500" and " 1.5e3" are not numbers of a record;
+// an integer has no leading 0, and 0 no sign ("007" and "-0" are not).
 #include "backprop_record/line_match.hpp"
 
 #include <charconv>
@@ -75,6 +76,11 @@ void line_match::integer() {
   while (length < rest_.size() && is_digit(rest_[length])) ++length;
   if (length == first_digit || integer_count_ == std::ssize(integers_)) {
     ran_out_or_failed(length == rest_.size());
+    return;
+  }
+  // printf writes no leading 0 and no "-0".
+  if (rest_[first_digit] == '0' && (length - first_digit > 1 || first_digit == 1)) {
+    state_ = match::no;
     return;
   }
   const auto [end, error] =

@@ -30,6 +30,14 @@ inline constexpr char expected_end[] = "an iteration line or the end of training
 inline constexpr char expected_end_count[] = "the iteration count after the last pass";
 inline constexpr char expected_weights[] = "the next line of the weight listings";
 inline constexpr char expected_end_of_file[] = "the end of the file";
+inline constexpr char expected_short_line[] = "a line of at most 1572 bytes";
+inline constexpr char expected_few_blank_lines[] = "at most 100 blank lines in a row";
+// What backprop can write in each kind of number
+inline constexpr char expected_desired_value[] = "whole desired outputs from -32768 to 32767";
+inline constexpr char expected_output_value[] = "outputs from 0 to 1";
+inline constexpr char expected_pattern_error_value[] = "a pattern's error from 0 to 262152";
+inline constexpr char expected_pass_total_value[] = "a pass total from 0 to 2621520";
+inline constexpr char expected_weight_value[] = "weights of at most 1e306 in size";
 
 // The names of the patterns
 inline constexpr char pattern_alone[] = "pattern %d";

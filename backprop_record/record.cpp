@@ -1,12 +1,15 @@
 // The record reader. A record is, after a blank first line: passes, each the trace of
 // every pattern (iteration line, desired and actual output) and then its report (each
 // pattern's error, the pass total); the end message; the weight listings; the final
-// trace of every pattern. Blank lines are skipped; every other line must be in place.
-// A training set of no pattern gives one pass of no trace, with a total of 0. A line may
+// trace of every pattern. Blank lines are skipped, up to 100 in a row; every other line
+// must be in place, and every number within what backprop can write in its place. A
+// training set of no pattern gives one pass of no trace, with a total of 0. A line may
 // end in CR LF, as a copy saved on Windows does.
 #include "backprop_record/record.hpp"
 
 #include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "backprop/messages.hpp"
@@ -15,12 +18,59 @@
 
 namespace {
 
-// Far above the longest line backprop writes (about 80 bytes); a longer line is no
-// line of a record, and the reading keeps no more of it.
-constexpr std::size_t line_capacity = 1024;
-
 namespace bm = backprop_messages;
 namespace rm = record_messages;
+
+// What backprop can write in one kind of number of its record; any other value is no
+// record's, and no infinity or NaN ever reaches a reader's user.
+struct number_kind {
+  double low;   // the least value
+  double high;  // the greatest
+  bool whole;   // only integers: a desired output, read as a 16-bit integer
+  const char* expected;
+
+  [[nodiscard]] bool holds(double value) const {
+    // "-0.000" is printf's text of a small negative value: never an output, an error or
+    // a total, and no integer.
+    if (std::signbit(value) && (low >= 0.0 || whole) && value == 0.0) return false;
+    return value >= low && value <= high && (!whole || value == std::trunc(value));
+  }
+};
+
+constexpr double largest_desired = INT16_MAX;
+constexpr double least_desired = INT16_MIN;
+// An output is 1 / (e + 1), e >= 0; an error sums its outputs' distances from desired
+// outputs, the pass total its patterns' errors.
+constexpr double largest_pattern_error = output_count * (1.0 - least_desired);
+constexpr double largest_pass_total = max_patterns * largest_pattern_error;
+static_assert(largest_pattern_error == 262152.0 && largest_pass_total == 2621520.0,
+              "the bounds as the messages tell them");
+// Far beyond any weight a run of backprop can reach (a presentation moves an output
+// weight by 10^5 at most, a middle one by 10^4 times its output weights' sizes summed),
+// and small enough that a net input of 35 such weights times inputs of at most 0.9, times
+// the gain 5, is still a finite double.
+constexpr double largest_weight = 1e306;
+static_assert(5.0 * input_count * 0.9 * largest_weight < 1.7e308);
+
+constexpr number_kind desired_kind = {least_desired, largest_desired, true,
+                                      rm::expected_desired_value};
+constexpr number_kind output_kind = {0.0, 1.0, false, rm::expected_output_value};
+constexpr number_kind pattern_error_kind = {0.0, largest_pattern_error, false,
+                                            rm::expected_pattern_error_value};
+constexpr number_kind pass_total_kind = {0.0, largest_pass_total, false,
+                                         rm::expected_pass_total_value};
+constexpr number_kind weight_kind = {-largest_weight, largest_weight, false,
+                                     rm::expected_weight_value};
+
+// The longest line of a record: a middle neurode's line of weights, a blank and then
+// " %8.3f " each, at their largest size (a sign, 307 digits, the point and 3 decimals),
+// and a CR. A longer line is refused as soon as it is seen.
+constexpr std::size_t longest_weight = 312;
+constexpr std::size_t line_capacity = 1 + line_length * (1 + longest_weight + 1) + 1;
+static_assert(line_capacity == 1572, "the bound as the message tells it");
+// backprop writes no two blank lines in a row; a copy edited by hand may hold some more,
+// but a file of line ends without end is left at once.
+constexpr int most_blank_lines = 100;
 
 class record_parser {
  public:
@@ -65,47 +115,57 @@ class record_parser {
 
   // The next line that is not blank becomes the current one. At the end of the file the
   // reading stops, the record ending in the part where; at a read error it stops as
-  // read_failed, wherever the error fell.
+  // read_failed, wherever the error fell; at a line too long, or at too many blank lines
+  // in a row, as not_a_record.
   bool advance(record_end where) {
-    do {
+    for (int blank = 0;; ++blank) {
       if (!read_line()) {
         record_.end = record_.read_error != 0 ? record_end::read_failed : where;
         record_.line = line_number_;
         return false;
       }
-    } while (length_ == 0);
-    return true;
+      if (too_long_) return reject(rm::expected_short_line);
+      if (length_ > 0) return true;
+      if (blank == most_blank_lines) return reject(rm::expected_few_blank_lines);
+    }
   }
 
   // One line into text_, without its line end; false when the file has no more, or when
   // reading it failed (read_error set): a line cut by an error is never taken for a
-  // line cut by the end of the file.
+  // line cut by the end of the file. The reading stops at a line longer than any of a
+  // record (too_long_ set), so that a device or a file of one endless line is left at
+  // once.
   bool read_line() {
     length_ = 0;
     too_long_ = false;
     int c = 0;
     while ((c = std::getc(file_)) != EOF && c != '\n') {
-      if (length_ < line_capacity)
-        text_[length_++] = static_cast<char>(c);
-      else
+      if (length_ == line_capacity) {
         too_long_ = true;
+        break;
+      }
+      text_[length_++] = static_cast<char>(c);
     }
     if (c == EOF && std::ferror(file_) != 0) {
       record_.read_error = errno != 0 ? errno : EIO;
       return false;
     }
     last_ = c == EOF;
-    if (last_ && length_ == 0 && !too_long_) return false;
+    if (last_ && length_ == 0) return false;
     if (length_ > 0 && text_[length_ - 1] == '\r') --length_;
     ++line_number_;
     return true;
   }
 
   // A match of the current line, to be followed by its formats.
-  [[nodiscard]] line_match current() const {
-    // A line cut off past the capacity is no record line, cut or not.
-    if (too_long_) return {std::string_view(), false};
-    return {std::string_view(text_, length_), last_};
+  [[nodiscard]] line_match current() const { return {std::string_view(text_, length_), last_}; }
+
+  // Whether the first count numbers of a line that matched are of the kind; when one is
+  // not, the reading stops.
+  bool numbers_of(const line_match& line, int count, const number_kind& kind) {
+    for (int n = 0; n < count; ++n)
+      if (!kind.holds(line.number(n))) return reject(kind.expected);
+    return true;
   }
 
   // Whether the current line matched. When it did not, the reading stops: the record
@@ -143,11 +203,14 @@ class record_parser {
     if (!advance(where)) return false;
     line_match desired_line = current();
     desired_line.follow(bm::desired_label).follow(bm::output_value, output_count);
-    if (!accept(desired_line, where, rm::expected_desired)) return false;
-    if (!advance(where)) return false;
+    if (!accept(desired_line, where, rm::expected_desired) ||
+        !numbers_of(desired_line, output_count, desired_kind) || !advance(where))
+      return false;
     line_match actual_line = current();
     actual_line.follow(bm::actual_label).follow(bm::output_value, output_count);
-    if (!accept(actual_line, where, rm::expected_actual)) return false;
+    if (!accept(actual_line, where, rm::expected_actual) ||
+        !numbers_of(actual_line, output_count, output_kind))
+      return false;
     for (int k = 0; k < output_count; ++k) {
       if (desired != nullptr) desired[k] = desired_line.number(k);
       if (actual != nullptr) actual[k] = actual_line.number(k);
@@ -187,6 +250,7 @@ class record_parser {
         error.follow(bm::pattern_error);
         if (!accept(error, where, rm::expected_pattern_error)) return false;
         if (error.integer(0) != p) return reject(rm::expected_pattern_error);
+        if (!numbers_of(error, 1, pattern_error_kind)) return false;
         row.pattern_error[p] = error.number(0);
         if (!advance(where)) return false;
       }
@@ -194,6 +258,7 @@ class record_parser {
       total.follow(bm::pass_total);
       if (!accept(total, where, traces == 0 ? rm::expected_iteration : rm::expected_pass_total))
         return false;
+      if (!numbers_of(total, 1, pass_total_kind)) return false;
       row.total = total.number(0);
       keep_pass(row);
 
@@ -233,7 +298,9 @@ class record_parser {
     if (!advance(record_end::inside_weights)) return false;
     line_match line = current();
     line.follow(prefix).follow(bm::weight, count);
-    if (!accept(line, record_end::inside_weights, rm::expected_weights)) return false;
+    if (!accept(line, record_end::inside_weights, rm::expected_weights) ||
+        !numbers_of(line, count, weight_kind))
+      return false;
     for (int n = 0; n < count; ++n) weights[n] = line.number(n);
     return true;
   }

@@ -217,7 +217,17 @@ double correctly_rounded_exp(double x) {
 
 namespace {
 
-NEURODES_ARITHMETIC_BODY void exponentials_body(const double* x, double* e, int count) {
+// exponential() without its report.
+double unreported_exponential(double x) {
+  if (x >= overflow_bound) return DBL_MAX;
+  // Not a number (which the programs never give) is passed on.
+  if (!(x > underflow_bound)) return x != x ? x : 0.0;
+  return correctly_rounded_exp(x);
+}
+
+// overflows: where each overflow is counted instead of reported, or null.
+NEURODES_ARITHMETIC_BODY void exponentials_body(const double* x, double* e, int count,
+                                                std::int64_t* overflows) {
   // Four at a time, with no branch; those outside the range (their arithmetic done on 0
   // instead) and those the short path cannot tell are taken one by one, in order, so
   // that the reports come in the order of the arguments. Each block of four is read
@@ -229,8 +239,16 @@ NEURODES_ARITHMETIC_BODY void exponentials_body(const double* x, double* e, int 
     const path_result<four_doubles> first =
         short_path(reduce(bit_copy<four_doubles>(bit_copy<four_words>(lanes) & inside)));
     const four_words told = bit_copy<four_words>(first.told) & inside;
-    for (int lane = 0; lane < 4 && i + lane < count; ++lane)
-      e[i + lane] = told[lane] != 0 ? first.rounded[lane] : exponential(lanes[lane]);
+    for (int lane = 0; lane < 4 && i + lane < count; ++lane) {
+      if (told[lane] != 0)
+        e[i + lane] = first.rounded[lane];
+      else if (overflows == nullptr)
+        e[i + lane] = exponential(lanes[lane]);
+      else {
+        if (lanes[lane] >= overflow_bound) ++*overflows;
+        e[i + lane] = unreported_exponential(lanes[lane]);
+      }
+    }
   }
 }
 
@@ -238,15 +256,15 @@ NEURODES_ARITHMETIC_BODY void exponentials_body(const double* x, double* e, int 
 
 void exponentials(const double* x, double* e, int count) {
   assert(e == x || e + count <= x || x + count <= e);
-  fastest_copy<exponentials_body>(x, e, count);
+  fastest_copy<exponentials_body>(x, e, count, nullptr);
+}
+
+void exponentials(const double* x, double* e, int count, std::int64_t& overflows) {
+  assert(e == x || e + count <= x || x + count <= e);
+  fastest_copy<exponentials_body>(x, e, count, &overflows);
 }
 
 double exponential(double x) {
-  if (x >= overflow_bound) {
-    std::fprintf(stderr, common_messages::math_error, "exp", "OVERFLOW");
-    return DBL_MAX;
-  }
-  // Not a number (which the programs never give) is passed on.
-  if (!(x > underflow_bound)) return x != x ? x : 0.0;
-  return correctly_rounded_exp(x);
+  if (x >= overflow_bound) std::fprintf(stderr, common_messages::math_error, "exp", "OVERFLOW");
+  return unreported_exponential(x);
 }

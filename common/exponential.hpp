@@ -3,6 +3,8 @@
 // library and WebAssembly runtime gives the same bits, and with them the same run.
 #pragma once
 
+#include <cstdint>
+
 // e^x. From 709.7822265625 up it writes "exp: OVERFLOW error" and a line end to the
 // error stream and yields the largest finite double; from -708.39599609375 down it
 // yields 0.0 silently. The program goes on in both cases.
@@ -16,3 +18,7 @@ double correctly_rounded_exp(double x);
 // 1], with the same reports in the same order, computed side by side. e may be x itself
 // (in place); otherwise the two arrays must not overlap, which a debug build asserts.
 void exponentials(const double* x, double* e, int count);
+
+// exponentials() with each overflow counted in overflows instead of reported, for a
+// program that tells them once.
+void exponentials(const double* x, double* e, int count, std::int64_t& overflows);

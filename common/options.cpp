@@ -6,7 +6,9 @@
 #include <getopt.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "common/console.hpp"
 #include "common/exit_status.hpp"
@@ -88,4 +90,15 @@ std::optional<int> answer_options(int argc, char** argv, const program_texts& te
 int end_usage_error(const program_texts& texts) {
   std::fprintf(stderr, common_messages::try_help, texts.name);
   return exit_status::usage_error;
+}
+
+std::optional<long> whole_number(const char* value, long low, long high) {
+  // strtol would take leading blanks and a plus sign.
+  const char first_digit = value[0] == '-' ? value[1] : value[0];
+  if (first_digit < '0' || first_digit > '9') return {};
+  char* end = nullptr;
+  errno = 0;
+  const long number = std::strtol(value, &end, 10);
+  if (*end != '\0' || errno != 0 || number < low || number > high) return {};
+  return number;
 }

@@ -79,6 +79,10 @@ std::optional<int> read_command_line(int argc, char** argv, const program_texts&
 // the program is to run; otherwise the result is the exit status.
 std::optional<int> answer_options(int argc, char** argv, const program_texts& texts);
 
+// An option's value as a whole decimal number from low to high: a minus sign at most and
+// digits only, so " 3", "+3", "3x" and "0x3" are none; or nothing.
+std::optional<long> whole_number(const char* value, long low, long high);
+
 // The end of every usage error, after its own line: "Try 'PROGRAM --help' ..." on standard
 // error; the result is exit status 2.
 int end_usage_error(const program_texts& texts);

@@ -26,16 +26,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (record.end == record_end::not_a_record) MUST_HOLD(record.expected != nullptr);
   if (record.end == record_end::complete || record.end == record_end::inside_final)
     MUST_HOLD(record.weights_posted);
-  if (record.weights_posted)
+  // Every number within what backprop writes: a net input of any letter stays finite.
+  if (record.weights_posted) {
     for (const auto& neurode : record.mid_weights)
-      for (const double weight : neurode) MUST_HOLD(std::isfinite(weight));
+      for (const double weight : neurode) MUST_HOLD(std::fabs(weight) <= 1e306);
+    for (const auto& neurode : record.out_weights)
+      for (const double weight : neurode) MUST_HOLD(std::fabs(weight) <= 1e306);
+  }
+  for (int p = 0; p < record.pattern_count; ++p)
+    for (const double desired : record.desired_output[p])
+      MUST_HOLD(desired == std::trunc(desired) && desired >= -32768 && desired <= 32767);
   if (record.end == record_end::complete)
     MUST_HOLD(record.responses_posted == (record.pattern_count > 0));
   // Responses only after whole weights, one for each pattern of a set that has some.
   if (record.responses_posted) {
     MUST_HOLD(record.weights_posted && record.pattern_count > 0);
     for (int p = 0; p < record.pattern_count; ++p)
-      for (const double output : record.final_output[p]) MUST_HOLD(std::isfinite(output));
+      for (const double output : record.final_output[p]) MUST_HOLD(output >= 0.0 && output <= 1.0);
   }
 
   // The passes kept: at most the bound and the last, in order, the first and the last
@@ -49,8 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                : record.pass_count));
     MUST_HOLD(n == 0 || row.iteration > record.passes[n - 1].iteration ||
               record.pattern_count == 0);
-    MUST_HOLD(std::isfinite(row.total));
-    for (int p = 0; p < record.pattern_count; ++p) MUST_HOLD(std::isfinite(row.pattern_error[p]));
+    MUST_HOLD(std::isfinite(row.total) && row.total >= 0.0);
+    for (int p = 0; p < record.pattern_count; ++p)
+      MUST_HOLD(std::isfinite(row.pattern_error[p]) && row.pattern_error[p] >= 0.0);
   }
   return 0;
 }

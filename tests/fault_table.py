@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Each program in a hostile environment, one fault a row: closed standard streams, a
 full or size-limited output, a pipe whose reader goes away, stop signals during
-backprop's training, input files missing, unreadable, folders or FIFOs, a backprop.out
-that cannot be made and a kelscript that is not a regular file, the learning-error end; backprop-recall with its output failing,
-letters it cannot open and tables it cannot write.
+backprop's training, input files missing, unreadable, folders, FIFOs or 4 GB sparse
+files, a backprop.out that cannot be made and a kelscript that is not a regular file,
+the learning-error end; backprop-recall with its output failing, letters it cannot
+open, inputs without end, records backprop cannot have written and tables it cannot
+write.
 Each row checks the exit status (or the signal), the error line, and that backprop.out
 holds only whole records. The programs and their sessions are the rows of programs.py.
 The moments of the stop signals are drawn from FAULT_SEED, printed on every run."""
@@ -18,6 +20,7 @@ import subprocess
 import sys
 import time
 
+import malformed_records
 from programs import EMPTY, PROGRAMS, RECORDS, WRITTEN, sample_folder
 
 bin_dir, examples = sys.argv[1], sys.argv[2]
@@ -344,6 +347,25 @@ def input_file_that_cannot_be_read(program, name, expected):
     check(row, out == consoles["empty"][1], f"the console differs from an empty {name}'s")
 
 
+def input_file_without_end(program, name, expected):
+    """The input file a sparse file of 4 GB: the session ends with EXPECTED within 5
+    seconds, as for a file that holds no number."""
+    run = Run(program)
+    os.remove(run.path(name))
+    with open(run.path(name), "wb") as file:
+        file.truncate(4 << 30)
+    row = f"{program}, {name} a sparse file of 4 GB"
+    started_at = time.monotonic()
+    try:
+        status, out, err = run.run(PROGRAMS[program].session, timeout=5)
+        check(row, status == expected and err == b"", f"status {status}, error {err!r}")
+        check(row, OPEN_ERROR not in out, f"the file was not opened: {out[:160]!r}")
+    except subprocess.TimeoutExpired:
+        failures.append(f"{row}: still running after {time.monotonic() - started_at:.1f} seconds")
+    finally:
+        run.remove()
+
+
 def stop_signals():
     rng = random.Random(FAULT_SEED)
     for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
@@ -516,9 +538,10 @@ def is_fifo(path):
 
 def recall_faults():
     """backprop-recall beside the record of the plain backprop session: standard output
-    full or closed, letters that are a FIFO, that fail to read or are unreadable, tables
-    under a file size limit or in a read-only folder. Each fault one line on the error
-    stream, status 1, never a wait, and no table left behind."""
+    full or closed, letters that are a FIFO, that fail to read or are unreadable, inputs
+    without end (each refused within 5 seconds), records backprop cannot have written,
+    tables under a file size limit or in a read-only folder. Each fault one line on the
+    error stream, status 1, never a wait, and no table left behind."""
     def trained(row):
         run = Run("backprop")
         status, _, _ = run.run(PROGRAMS["backprop"].session)
@@ -526,20 +549,22 @@ def recall_faults():
         run.program = "backprop-recall"
         return run
 
-    def recall_row(row, expected_error, prepare=None, **options):
+    def recall_row(row, expected_error, prepare=None, within=10, stdin=subprocess.DEVNULL,
+                   **options):
         run = trained(row)
         if prepare:
             prepare(run)
-        process = run.start(stdin=subprocess.DEVNULL, **options)
+        started_at = time.monotonic()
+        process = run.start(stdin=stdin, **options)
         try:
-            _, err = process.communicate(None, timeout=10)
+            _, err = process.communicate(None, timeout=within)
         except subprocess.TimeoutExpired:
             process.kill()
-            failures.append(f"{row}: still running after 10 seconds")
+            failures.append(f"{row}: still running after {within} seconds")
             run.remove()
             return
         check(row, (process.returncode, err) == (1, expected_error),
-              f"status {process.returncode}, error {err!r}")
+              f"status {process.returncode} after {time.monotonic() - started_at:.1f} s, error {err!r}")
         tables = [name for name in os.listdir(run.scratch) if "backprop-recall" in name]
         check(row, tables == [], f"left {tables}")
         os.chmod(run.scratch, 0o700)
@@ -561,6 +586,30 @@ def recall_faults():
     recall_row(f"{program} --curve --data, file size limit",
                open_error_line(program, "backprop-recall.tsv", "File too large"),
                args=("--curve", "--data"), limit=100)
+    # Inputs without end: each refused within 5 seconds.
+    sparse = lambda run, name: (os.remove(run.path(name)),
+                                open(run.path(name), "wb").truncate(4 << 30))
+    too_long = "not a backprop record (expected a line of at most 1572 bytes)"
+    with open("/dev/zero", "rb") as zeros:
+        recall_row(f"{program} - </dev/zero", f"{program}: standard input: line 1: {too_long}\n".encode(),
+                   args=("-",), stdin=zeros, within=5)
+    recall_row(f"{program}, backprop.out a sparse file of 4 GB",
+               f"{program}: backprop.out: line 1: {too_long}\n".encode(),
+               prepare=lambda run: sparse(run, "backprop.out"), within=5)
+    recall_row(f"{program}, alphabet a sparse file of 4 GB",
+               f"{program}: alphabet: not a training set (a file of more than 1 MiB)\n".encode(),
+               prepare=lambda run: sparse(run, "alphabet"), within=5)
+    recall_row(f"{program} --letters /dev/zero",
+               open_error_line(program, "/dev/zero", "not a regular file"),
+               args=("--letters", "/dev/zero"), within=5)
+    # Records backprop cannot have written.
+    sample = trained("the sample record")
+    record = sample.read("backprop.out")
+    sample.remove()
+    for what, text, line, reason in malformed_records.rows(record):
+        recall_row(f"{program}, {what}",
+                   f"{program}: backprop.out: line {line}: not a backprop record (expected {reason})\n".encode(),
+                   prepare=lambda run, text=text: open(run.path("backprop.out"), "wb").write(text))
     if OTHER_USER is not None:
         recall_row(f"{program}, alphabet unreadable",
                    open_error_line(program, "alphabet", "Permission denied"),
@@ -579,6 +628,7 @@ try:
         for name, status in row.reads.items():
             input_files_that_cannot_be_opened(program, name, status)
             input_file_that_cannot_be_read(program, name, status)
+            input_file_without_end(program, name, status)
     stop_signals()
     overflow_with_stderr_closed()
     long_interrupted_run()

@@ -1,6 +1,6 @@
 // The command-line reader, over a program of two own options that share the prefix "t"
 // and one that takes a value: each row is read in the same process after the others, as
-// getopt must start afresh.
+// getopt must start afresh; and the whole numbers an option's value may be.
 #include "common/options.hpp"
 
 #include <gtest/gtest.h>
@@ -67,6 +67,36 @@ TEST(Options, CommandLinesReadOneAfterAnother) {
         std::string(row.expected_error).append(status ? try_help : "");
     EXPECT_EQ(expected_error, error) << context;
   }
+}
+
+TEST(Options, ValuesAreWholeDecimalNumbersOnly) {
+  constexpr std::optional<long> none;
+  const struct {
+    std::optional<long> expected;
+    const char* value;
+  } values[] = {
+      {3, "3"},
+      {0, "0"},
+      {-3, "-3"},
+      {35, "35"},
+      {0, "-0"},
+      {7, "007"},
+      {none, "36"},
+      {none, "-4"},
+      {none, " 3"},
+      {none, "+3"},
+      {none, "3 "},
+      {none, "3x"},
+      {none, ""},
+      {none, "-"},
+      {none, "0x3"},
+      {none, "3.0"},
+      {none, "- 3"},
+      {none, "\t3"},
+      {none, "99999999999999999999999"},
+  };
+  for (const auto& c : values)
+    EXPECT_EQ(c.expected, whole_number(c.value, -3, 35)) << '"' << c.value << '"';
 }
 
 }  // namespace

@@ -4,10 +4,10 @@ output: a full file system, a file size limit, a read-only folder, a gnuplot tha
 half a picture and ends with status 0, one that prints without end (in bounded memory),
 standard output on /dev/full. Each row checks the
 status, the one line on the error stream, and that every file left under an output name
-is whole and of this record. Then pictures of an earlier record beside a record cut
-short, stop signals while gnuplot draws, a read error at every read of the record (with
-strace), and records from standard input, a pipe, a FIFO and a copy with CRLF line
-ends."""
+is whole and of this record. Then records backprop cannot have written and records
+without end, pictures of an earlier record beside a record cut short, stop signals while
+gnuplot draws, a read error at every read of the record (with strace), and records from
+standard input, a pipe, a FIFO and a copy with CRLF line ends."""
 import os
 import resource
 import shutil
@@ -17,6 +17,8 @@ import sys
 import tempfile
 import threading
 import time
+
+import malformed_records
 
 bin_dir, examples = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 PLOT = os.path.join(bin_dir, "backprop-plot")
@@ -181,6 +183,34 @@ for kind in ["png", "svg", "tsv", "terminal"]:
         fail(f"standard output on /dev/full ({kind})", problem)
 for where in mounts:
     subprocess.run(["umount", where], check=True)
+
+# --- records backprop cannot have written, through every kind of output: one line,
+# status 1, no file made; then records without end, each refused within 5 seconds
+for what, text, line, reason in malformed_records.rows(open(RECORD, "rb").read()):
+    for kind, args in KINDS.items():
+        where = folder(f"malformed-{kind}-{len(os.listdir(scratch))}")
+        with open(os.path.join(where, "bad.out"), "wb") as out:
+            out.write(text)
+        status, errors = plot(where, args + ["bad.out"])
+        expected = f"backprop-plot: bad.out: line {line}: not a backprop record (expected {reason})\n"
+        if status != 1 or errors != expected:
+            fail(f"{what} ({kind})", f"status {status}, error stream {errors!r}")
+        if os.listdir(where) != ["bad.out"]:
+            fail(f"{what} ({kind})", f"left {sorted(os.listdir(where))}")
+SPARSE = os.path.join(scratch, "sparse.out")
+with open(SPARSE, "wb") as out:
+    out.truncate(4 << 30)
+for row, args, stdin, shown in (("standard input from /dev/zero", ["-"], "/dev/zero", "standard input"),
+                                ("a sparse file of 4 GB", [SPARSE], os.devnull, SPARSE)):
+    where = folder(row.replace(" ", "-").replace("/", ""))
+    started_at = time.monotonic()
+    with open(stdin, "rb") as source:
+        status, errors = plot(where, ["--data", *args], stdin=source)
+    took = time.monotonic() - started_at
+    expected = f"backprop-plot: {shown}: line 1: not a backprop record (expected a line of at most 1572 bytes)\n"
+    if status != 1 or errors != expected or took > 5:
+        fail(row, f"status {status} after {took:.1f} s, error stream {errors!r}")
+os.remove(SPARSE)
 
 # --- pictures of an earlier record beside a record cut short inside pass 100: the
 # weights and responses of that kind are removed, and the line says so; other kinds stay

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "backprop_plot/character_diagrams.hpp"
 #include "backprop_plot/pictures.hpp"
+#include "backprop_plot/tables.hpp"
 #include "backprop_record/pattern_names.hpp"
 
 namespace {
@@ -60,6 +62,27 @@ TEST(Pictures, OnlyAPictureThatEndsAsItsFormatMustIsWhole) {
   };
   for (const fault_case& c : cases)
     EXPECT_EQ(c.whole, check_picture("picture", c.bytes, c.format).ok()) << c.bytes.size();
+}
+
+TEST(Pictures, ALayerOfZerosIsToldAsOneOfLargestSizeZero) {
+  backprop_record record = {};
+  record.weights_posted = true;
+  record.out_weights[7][3] = -1.5;
+  EXPECT_EQ(
+      "middle layer, from the 35 inputs on the letter grid; largest weight in this layer: 0.000",
+      middle_layer_label(record));
+  EXPECT_EQ("output layer\nfrom the 4 middle neurodes\nlargest weight in this layer: 1.500",
+            output_layer_title(record));
+  const std::string diagrams = weight_diagrams(record);
+  EXPECT_NE(std::string::npos, diagrams.find("(largest size 0.000)")) << diagrams;
+  // Every cell blank but the one weight's, the whole of its layer's largest.
+  const std::size_t grids = diagrams.find("middle neurode 3 \n");
+  const std::size_t output = diagrams.find("\nOutput layer");
+  ASSERT_LT(grids, output);
+  const std::string middle_cells = diagrams.substr(grids + 18, output - grids - 18);
+  EXPECT_EQ(std::string::npos, middle_cells.find_first_not_of(" \n")) << middle_cells;
+  EXPECT_EQ(
+      1, std::count(diagrams.begin() + static_cast<std::ptrdiff_t>(output), diagrams.end(), '@'));
 }
 
 TEST(Pictures, AnSvgPictureIsTitledWithItsOwnTitle) {

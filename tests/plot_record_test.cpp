@@ -216,6 +216,77 @@ TEST(Record, EveryPrefixOfARunIsACutShortRecordOfItsWholePasses) {
   }
 }
 
+// Every kind of number of a record, at its bounds and past them: what backprop cannot
+// write (out of range, -0 where no negative is, a desired output that is no integer, a
+// number beyond a double) is refused at its line, and nothing read is ever infinite.
+TEST(Record, NumbersBeyondWhatBackpropWritesAreRefused) {
+  namespace pm = record_messages;
+  const std::string& run = whole_run();
+  const std::string huge(309, '9');     // beyond the largest double: infinity
+  std::string weight_digits(307, '0');  // 1e306
+  weight_digits[0] = '1';
+  const std::string weight_line = "    -0.250    -0.206    -0.040    -0.191    -0.078 ";
+  const std::int64_t weights_at = line_of(run, weight_line);
+  std::string widest_line = " ";
+  for (int c = 0; c < line_length; ++c)
+    widest_line.append(" -").append(weight_digits).append(".000 ");
+  ASSERT_EQ(1571U, widest_line.size());  // with a CR, the longest line a record can hold
+  const struct {
+    const char* expected;  // null: read whole
+    std::int64_t line;
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {nullptr, 0, "desired -32768 and 32767",
+       replaced(run, "   0.000   1.000   0.000", "  -32768.000  32767.000   0.000")},
+      {pm::expected_desired_value, 3, "desired 32768",
+       replaced(run, "   0.000   1.000   0.000", "  32768.000   1.000   0.000")},
+      {pm::expected_desired_value, 3, "desired -0",
+       replaced(run, "   0.000   1.000", "  -0.000   1.000")},
+      {pm::expected_desired_value, 3, "desired 0.5",
+       replaced(run, "   0.000   1.000", "   0.500   1.000")},
+      {pm::expected_desired_value, 3, "desired huge",
+       replaced(run, "   0.000   1.000", "  " + huge + ".000   1.000")},
+      {pm::expected_output_value, 4, "output 1.001", replaced(run, "  0.451", "  1.001")},
+      {pm::expected_output_value, 4, "output -0", replaced(run, "   0.451", "  -0.000")},
+      {pm::expected_output_value, line_of(run, "   0.001   0.999   0.001"), "final output -1",
+       replaced(run, "   0.001   0.999   0.001", "  -1.000   0.999   0.001")},
+      {pm::expected_pattern_error_value, 14, "pattern error -0",
+       replaced(run, "pattern 0:     3.813", "pattern 0:    -0.000")},
+      {pm::expected_pattern_error_value, 14, "pattern error 262152.001",
+       replaced(run, "pattern 0:     3.813", "pattern 0:  262152.001")},
+      {pm::expected_pass_total_value, 17, "pass total huge",
+       replaced(run, "file:  10.508", "file:  " + huge + ".000")},
+      {pm::expected_pass_total_value, 17, "pass total -0",
+       replaced(run, "file:  10.508", "file:  -0.000")},
+      {nullptr, 0, "weights of 1e306 on the longest line", replaced(run, weight_line, widest_line)},
+      {nullptr, 0, "the longest line with a CR",
+       replaced(run, weight_line + "\n", widest_line + "\r\n")},
+      {pm::expected_short_line, weights_at, "a line one byte longer",
+       replaced(run, weight_line + "\n", widest_line + " \r\n")},
+      {pm::expected_weight_value, weights_at, "a weight of 2e306",
+       replaced(run, "    -0.250 ", "  2" + weight_digits.substr(1) + ".000 ")},
+      {pm::expected_weight_value, weights_at, "a weight beyond a double",
+       replaced(run, "    -0.250 ", "  -" + huge + ".000 ")},
+      {pm::expected_weight_value, line_of(run, "  Out Neurode # 7") + 1,
+       "an output weight beyond a double", replaced(run, "     1.323 ", "  " + huge + ".000 ")},
+  };
+  for (const auto& c : cases) {
+    const auto record = parse(c.text);
+    if (c.expected == nullptr) {
+      EXPECT_EQ(record_end::complete, record->end) << c.what << " at line " << record->line;
+      continue;
+    }
+    EXPECT_EQ(record_end::not_a_record, record->end) << c.what;
+    EXPECT_EQ(c.line, record->line) << c.what;
+    EXPECT_STREQ(c.expected, record->expected) << c.what;
+  }
+  const auto widest = parse(replaced(run, weight_line, widest_line));
+  EXPECT_EQ(-1e306, widest->mid_weights[0][0]);
+  EXPECT_EQ(-1e306, widest->mid_weights[0][4]);
+  EXPECT_EQ(-0.099, widest->mid_weights[0][5]);
+}
+
 // A trace of the first pattern under iteration number k.
 std::string trace(int k) {
   return "\n Iteration # " + std::to_string(k) +
@@ -285,13 +356,25 @@ TEST(Record, AFileThatIsNoRecordIsToldWithItsLineAndWhatBelongsThere) {
        "three output weights", replaced(run, "    -1.395 \n", "\n")},
       {record_end::not_a_record, 1 + std::count(run.begin(), run.end(), '\n'),
        pm::expected_end_of_file, "text after the record", run + " an earlier record\n"},
-      {record_end::not_a_record, 2, pm::expected_iteration, "a line too long",
+      {record_end::not_a_record, 2, pm::expected_short_line, "a line too long",
        replaced(run, " Iteration # 1\n", " Iteration # 1" + std::string(2000, ' ') + "\n")},
+      {record_end::not_a_record, 1, pm::expected_short_line, "NUL bytes without end",
+       std::string(1 << 20, '\0')},
+      {record_end::not_a_record, 2, pm::expected_iteration, "an iteration with a leading 0",
+       replaced(run, " Iteration # 1\n", " Iteration # 01\n")},
+      {record_end::not_a_record, 14, pm::expected_pattern_error, "pattern -0",
+       replaced(run, " Total error pattern 0:", " Total error pattern -0:")},
       {record_end::not_a_record, 3, pm::expected_desired, "a NUL byte",
        replaced(run, "Desired", std::string("Desi\0ed", 7))},
       {record_end::not_a_record, 18, pm::expected_end, "garbage after a whole pass, cut",
        first_pass + "\nxyz"},
       {record_end::after_pass, 17, nullptr, "stopped after a pass", first_pass},
+      {record_end::after_pass, 117, nullptr, "100 blank lines after a pass",
+       first_pass + std::string(101, '\n')},
+      {record_end::not_a_record, 118, pm::expected_few_blank_lines, "101 blank lines",
+       first_pass + std::string(102, '\n')},
+      {record_end::not_a_record, 101, pm::expected_few_blank_lines, "line ends without end",
+       std::string(1 << 20, '\n')},
       {record_end::inside_pass, 19, nullptr, "stopped in the next trace",
        first_pass + "\n Iteration # 4\n Desired Output:   0.0"},
   };

@@ -40,8 +40,9 @@ std::string three_letters(const std::string& desired = "") {
 struct loaded {
   scratch_folder folder;
   recall_state state{};
-  explicit loaded(const std::string& letters = three_letters()) {
-    scratch_folder::write_file("backprop.out", file_text(run + "expect/backprop.out"));
+  explicit loaded(const std::string& letters = three_letters(),
+                  const std::string& record = file_text(run + "expect/backprop.out")) {
+    scratch_folder::write_file("backprop.out", record);
     scratch_folder::write_file("alphabet", letters);
     state.record_name = "backprop.out";
     state.letters_name = "alphabet";
@@ -212,6 +213,26 @@ TEST(Recall, FlippingAllPixelsShowsTheNegative) {
   const loaded negative(flipped_text);
   for (int p = 0; p < 3; ++p)
     EXPECT_EQ(negative.state.right[p] ? 100 : 0, state.copies_right[input_count][p]) << p;
+  // The desired outputs are the record's, the pixels not: its final showing is not
+  // held against them.
+  EXPECT_EQ(-1.0, negative.state.largest_difference);
+}
+
+TEST(Recall, OverflowsOfTheExponentialAreCountedNotReported) {
+  // A weight of -200 from the top left pixel, which only E of A, C and E has on: E's
+  // net input there is -180 or so, beyond the exponential's range.
+  std::string record = file_text(run + "expect/backprop.out");
+  const std::size_t first_weight = record.find('\n', record.find("Mid Neurode # 0")) + 1;
+  record.replace(first_weight, 11, "  -200.000 ");
+  testing::internal::CaptureStderr();
+  loaded overflowing(three_letters(), record);
+  recall_state& state = overflowing.state;
+  EXPECT_EQ(1, state.exp_overflows);
+  state.seed = 1;
+  recall_noisy_copies(state, 0);  // 100 copies of each, unchanged
+  EXPECT_EQ(101, state.exp_overflows);
+  EXPECT_EQ("", testing::internal::GetCapturedStderr());
+  EXPECT_EQ(-200.0, state.network.mid_weights[0][0]);
 }
 
 }  // namespace

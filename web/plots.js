@@ -185,7 +185,7 @@ function read_error_table(text_of_table, texts) {
 }
 
 // The weight table: each layer's weights, and its largest size, by which its squares
-// are scaled, as the texts give it (1 for a layer of zeros); null unless both are sizes.
+// are scaled, as the texts give it (0 for a layer of zeros); null unless both are sizes.
 function read_weight_table(text_of_table, texts) {
   const table = read_table(text_of_table, ['layer', 'neurode', 'input', 'line', 'column', 'weight'], 1);
   if (!table || table.rows.length === 0) return null;
@@ -199,7 +199,7 @@ function read_weight_table(text_of_table, texts) {
   };
   const middle = layer('middle', 'middle layer');
   const output = layer('output', 'output layer');
-  return middle.largest > 0 && output.largest > 0 ? { middle, output } : null;
+  return middle.largest >= 0 && output.largest >= 0 ? { middle, output } : null;
 }
 
 // The response table: each pattern's desired and final outputs, by output neurode, and
@@ -383,8 +383,8 @@ function hinton_panel(left, top, cell, columns, lines, weights, largest, xlabel,
   const parts = [`<rect x="${at(left)}" y="${at(top)}" width="${at(width)}" ` +
     `height="${at(height)}" fill="#909090"/>`];
   for (const { line, column, weight } of weights) {
+    if (weight === 0) continue;
     const side = 0.9 * cell * Math.sqrt(Math.abs(weight) / largest);
-    if (side === 0) continue;
     const cx = left + (column + 0.5) * cell;
     const cy = top + (line + 0.5) * cell;
     parts.push(`<rect x="${at(cx - side / 2)}" y="${at(cy - side / 2)}" width="${at(side)}" ` +
