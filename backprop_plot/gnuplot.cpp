@@ -175,10 +175,12 @@ outcome run_gnuplot(const char* drawing, const std::string& script, int seconds,
     return started;
   }
   const exchanged result = exchange(script_ends[1], printed_ends[0], script, printed, deadline);
-  close(printed_ends[0]);
   int status = 0;
   outcome ended =
       wait_for(child, deadline, result.timed_out, result.overflowed, drawing, seconds, status);
+  // Closed once the group is ended: a gnuplot still printing would be told of a broken
+  // pipe first, and say so on standard error.
+  close(printed_ends[0]);
   if (!ended.ok()) return ended;
   if (WIFSIGNALED(status))
     return outcome::failed(formatted(pm::gnuplot_killed, drawing, WTERMSIG(status)));
