@@ -339,16 +339,23 @@ async function download(page, name) {
                                       page.click(`#downloads a[download="${name}"]`)]);
     return file.path();
   }
-  const base64 = await page.evaluate(async (n) => {
-    const link = document.querySelector(`#downloads a[download="${n}"]`);
-    const bytes = new Uint8Array(await (await fetch(link.href)).arrayBuffer());
-    const parts = [];
-    for (let at = 0; at < bytes.length; at += 0x8000)
-      parts.push(String.fromCharCode(...bytes.subarray(at, at + 0x8000)));
-    return btoa(parts.join(''));
-  }, name);
+  // A slice at a time: a record of a hundred MB is too long a string for the drivers.
   const file = path.join(downloads, name);
-  fs.writeFileSync(file, Buffer.from(base64, 'base64'));
+  fs.writeFileSync(file, '');
+  const slice = 16 << 20;
+  for (let at = 0; ; at += slice) {
+    const base64 = await page.evaluate(async ([n, from, length]) => {
+      const link = document.querySelector(`#downloads a[download="${n}"]`);
+      const blob = await (await fetch(link.href)).blob();
+      const bytes = new Uint8Array(await blob.slice(from, from + length).arrayBuffer());
+      const parts = [];
+      for (let k = 0; k < bytes.length; k += 0x8000)
+        parts.push(String.fromCharCode(...bytes.subarray(k, k + 0x8000)));
+      return btoa(parts.join(''));
+    }, [name, at, slice]);
+    if (base64 === '') break;
+    fs.appendFileSync(file, Buffer.from(base64, 'base64'));
+  }
   return file;
 }
 
@@ -996,7 +1003,9 @@ const groups = {
       await next_wait(page, 0);
       await type_key(page, '1\n');
       await training_begun(page);
-      await page.waitForTimeout(2000);
+      // A second of training writes some 50 MB of record, which the drivers other than
+      // Chromium's read through the page.
+      await page.waitForTimeout(engine === 'chromium' ? 2000 : 1000);
       // From the key or the click as the page has it: the drivers' own work before they
       // press or click takes up to 0.2 s while the terminal draws.
       await page.evaluate(() => {
@@ -1468,6 +1477,7 @@ const groups = {
     const native = native_run('backprop', { alphabet: sample_alphabet }, ['1\n']);
     const expected = `${native.bytes.toString().replaceAll('\r\n', '\n').trimEnd()}\n`;
     await page.click('#session-text summary');
+    await page.waitForFunction(() => document.getElementById('session-view').textContent !== '');
     const shown = await page.locator('#session-view').textContent();
     check(shown === expected, `session as text: the text shown (${shown.length} characters) is ` +
           `not the native session's (${expected.length})`);
