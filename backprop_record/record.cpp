@@ -217,6 +217,14 @@ class record_parser {
     }
   }
 
+  // The reading stops at an error of the file, errno's.
+  bool stop_at_error() {
+    record_.read_error = errno != 0 ? errno : EIO;
+    record_.end = record_end::read_failed;
+    record_.line = line_number_;
+    return false;
+  }
+
   // Called at the iteration line that starts the second pass. Where the record is a
   // regular file that goes on for more than ending_window bytes, the reading jumps to the
   // first pass that starts in its last ending_window bytes, after a pass total line, and
@@ -230,14 +238,12 @@ class record_parser {
       return true;
     skipped_ = true;
     // One byte before the window, so that a line starting at the window's start is whole.
-    if (fseeko(file_, status.st_size - ending_window - 1, SEEK_SET) != 0) {
-      record_.read_error = errno != 0 ? errno : EIO;
-      record_.end = record_end::read_failed;
-      return false;
-    }
+    errno = 0;
+    if (fseeko(file_, status.st_size - ending_window - 1, SEEK_SET) != 0) return stop_at_error();
     int c = 0;
     while ((c = std::getc(file_)) != EOF && c != '\n') {
     }
+    if (c == EOF) return std::ferror(file_) != 0 ? stop_at_error() : reject(rm::expected_pass_total);
     for (;;) {
       if (!advance(record_end::inside_pass)) return false;
       line_match total = current();
@@ -347,9 +353,9 @@ void read_record_ending(std::FILE* file, backprop_record& record) {
   record_parser parser(file, record, true);
   parser.read();
   if (!parser.skipped() || record.end == record_end::complete ||
-      record.end == record_end::inside_final)
+      record.end == record_end::inside_final || record.end == record_end::read_failed)
     return;
-  // Any other end is told as the whole reading tells it, at its line.
+  // A record cut short or not a record is told as the whole reading tells it, at its line.
   std::clearerr(file);
   if (fseeko(file, 0, SEEK_SET) != 0) {
     record = {};

@@ -84,6 +84,6 @@ void read_record(std::FILE* file, backprop_record& record);
 // that goes on for more than ending_window bytes after the first pass, only the first
 // pass and what follows the first pass total line in the last ending_window bytes; the
 // passes between are not read, and pass_count, passes and line count only what was. A
-// reading that then ends other than complete or inside_final reads the whole file again,
-// so that a record cut short or not a record is told as read_record tells it.
+// reading that then finds the record cut short or not a record reads the whole file
+// again, so that it is told as read_record tells it.
 void read_record_ending(std::FILE* file, backprop_record& record);
