@@ -1,7 +1,6 @@
-// The record's final weights. The record is read as backprop-plot reads it, but for the
-// passes between its first and its last, which a record on a regular file skips (its
-// end is found by seeking); only a record whose weight listings are whole gives a
-// network to ask.
+// The record's final weights. The record is read as backprop-plot reads it, but of a
+// regular file only its first pass and its end, found by seeking (read_record_ending);
+// only a record whose weight listings are whole gives a network to ask.
 #include "backprop_recall/record_weights.hpp"
 
 #include <cstdio>

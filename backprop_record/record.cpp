@@ -243,7 +243,8 @@ class record_parser {
     int c = 0;
     while ((c = std::getc(file_)) != EOF && c != '\n') {
     }
-    if (c == EOF) return std::ferror(file_) != 0 ? stop_at_error() : reject(rm::expected_pass_total);
+    if (c == EOF)
+      return std::ferror(file_) != 0 ? stop_at_error() : reject(rm::expected_pass_total);
     for (;;) {
       if (!advance(record_end::inside_pass)) return false;
       line_match total = current();

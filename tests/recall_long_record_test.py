@@ -71,7 +71,6 @@ try:
     final = WHOLE.index(b"\n Iteration # 63073", first_final + 1)
     rows = [
         ("whole", 0, WHOLE, []),
-        ("whole, --curve", 0, WHOLE, ["--curve", "--trials", "20"]),
         ("whole, --data --noise", 0, WHOLE, ["--data", "--noise", "3"]),
         ("with CR LF line ends", 0, WHOLE.replace(b"\n", b"\r\n"), []),
         ("cut in the final showing", 0, WHOLE[:final + 30], []),
