@@ -1554,8 +1554,9 @@ const groups = {
   // The panel after a run whose record is long, backprop's of seed 3 on the parity letters
   // of tests/recall/parity-letters (14 MB), against the panel after the sample run (0.5
   // MB): its start and each change take what they take there, not a time that grows with
-  // the record (before the record was read from its end: 0.8 s to start, 0.4 s a change);
-  // and the answers are native backprop-recall's on the same record.
+  // the record (before the record was read from its end: 1.8 s to start, 0.7 s a change,
+  // in Chromium); and the answers are native backprop-recall's on the same record. In
+  // every engine: WebKit keeps the record in the worker's memory, not on the disk.
   async recall_long_record(browser, url) {
     const parity_letters = fs.readFileSync(path.join(root, 'tests/recall/parity-letters'));
     const figures = {};
@@ -1567,7 +1568,7 @@ const groups = {
       // Each pixel of the first line toggled in turn, each answered before the next.
       for (let n = 0; n < 5; ++n) {
         const before = await page.evaluate(() => window.neurodes.recall.answered);
-        await page.locator('#recall-grid .pixel').nth(n).click();
+        await page.click(`#recall-grid .pixel:nth-child(${n + 1})`);
         await page.waitForFunction((b) => window.neurodes.recall.answered > b, before);
       }
       const shown = await page.evaluate(() => window.neurodes.recall);
@@ -1993,7 +1994,7 @@ const groups = {
 };
 
 // The groups that every engine runs; Chromium runs all.
-const every_engine = ['transcripts', 'sample_run', 'ctrl_c_in_training', 'recall', 'bottom_after_resize'];
+const every_engine = ['transcripts', 'sample_run', 'ctrl_c_in_training', 'recall', 'recall_long_record', 'bottom_after_resize'];
 const runs_here = (group) => engine === 'chromium' || every_engine.includes(group);
 const chosen = (process.env.NEURODES_WEB_TESTS?.split(',') ?? Object.keys(groups)).filter((group) => {
   if (!Object.hasOwn(groups, group)) throw new Error(`no group ${group}`);
