@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """backprop-recall on a long record: backprop's run of seed 3 on recall/parity-letters
 (A with three pixels in each of their 8 settings, the outputs their parity), which ends by
-itself after 63073 presentations in a record of 14 MB. The answer reads a few KiB of it,
-not all of it, and says what the reading of the whole record says (the same record
-through a pipe, read through): on the record whole, a copy with CR LF line ends, and
-records cut or changed near their end, each row with the status it must have. A read
-error injected at each read of it is told with its reason.
+itself after 63073 presentations in a record of 14 MB. The answer reads less than 256 KiB
+of it, and says what the reading of the whole record says (the same record through a
+pipe, read through): on the record whole, a copy with CR LF line ends, and records cut or
+changed near their end, each row with the status it must have. A read error injected at
+each read of it is told with its reason.
 
     python3 tests/recall_long_record_test.py BIN_DIR"""
 import os
@@ -82,7 +82,7 @@ try:
          WHOLE[:weights + 30] + b"x" + WHOLE[weights + 31:], []),
         ("the end message's count off by one", 1,
          WHOLE.replace(b"after 63073 iterations", b"after 63074 iterations"), []),
-        ("the last pass numbered on from the next", 1,
+        ("a trace of the last pass misnumbered", 1,
          WHOLE[:last_pass] + WHOLE[last_pass:end_message].replace(b"# 630", b"# 631", 1)
          + WHOLE[end_message:], []),
         ("a line after the final showing", 1, WHOLE + b"\n Iteration # 63073\n", []),
