@@ -73,6 +73,8 @@ try:
         ("whole", 0, WHOLE, []),
         ("whole, --data --noise", 0, WHOLE, ["--data", "--noise", "3"]),
         ("with CR LF line ends", 0, WHOLE.replace(b"\n", b"\r\n"), []),
+        ("ended in an error in learning", 0,
+         WHOLE.replace(b"\n\n  TRAINING COMPLETE after", b"\n\n Error # -1 in learning after"), []),
         ("cut in the final showing", 0, WHOLE[:final + 30], []),
         ("cut after the weights", 0, WHOLE[:first_final + 1], []),
         ("cut in the weights", 1, WHOLE[:weights + 100], []),
