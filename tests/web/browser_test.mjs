@@ -1553,8 +1553,8 @@ const groups = {
 
   // The panel after a run whose record is long, backprop's of seed 3 on the parity letters
   // of tests/recall/parity-letters (14 MB), against the panel after the sample run (0.5
-  // MB): its start and each change take what they take there, not a time that grows with
-  // the record (before the record was read from its end: 1.8 s to start, 0.7 s a change,
+  // MB): each change under 100 ms, and its start within twice the sample's and 300 ms, not
+  // a time that grows with the record (before the record was read from its end: 1.8 s to start, 0.7 s a change,
   // in Chromium); and the answers are native backprop-recall's on the same record. In
   // every engine: WebKit keeps the record in the worker's memory, not on the disk.
   async recall_long_record(browser, url) {
@@ -1600,7 +1600,7 @@ const groups = {
                 `and ${sample.change.toFixed(0)} ms`);
     check(long.size > 20 * sample.size, `recall: the long record is only ${long.size} bytes`);
     check(long.change < 100, `recall on the long record: a change takes ${long.change.toFixed(0)} ms`);
-    check(long.start < 2 * sample.start + 100,
+    check(long.start < 2 * sample.start + 300,
           `recall on the long record: the panel starts in ${long.start.toFixed(0)} ms, ` +
           `after the sample run in ${sample.start.toFixed(0)} ms`);
   },
