@@ -1,5 +1,6 @@
-// The record's final weights. The record is read as backprop-plot reads it; only a
-// record whose weight listings are whole gives a network to ask.
+// The record's final weights. The record is read as backprop-plot reads it, but of a
+// regular file only its first pass and its end, found by seeking (read_record_ending);
+// only a record whose weight listings are whole gives a network to ask.
 #include "backprop_recall/record_weights.hpp"
 
 #include <cstdio>
@@ -12,7 +13,7 @@ namespace rm = recall_messages;
 
 std::int16_t load_final_weights(recall_state& state) {
   backprop_record& record = state.record;
-  const outcome loaded = load_record(state.record_name, record);
+  const outcome loaded = load_record(state.record_name, record, record_reading::ending);
   if (!loaded.ok()) {
     std::fprintf(stderr, rm::failure_line, rm::name, loaded.why().c_str());
     return -1;

@@ -7,6 +7,8 @@
 // end in CR LF, as a copy saved on Windows does.
 #include "backprop_record/record.hpp"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -74,7 +76,13 @@ constexpr int most_blank_lines = 100;
 
 class record_parser {
  public:
-  record_parser(std::FILE* file, backprop_record& record) : file_(file), record_(record) {}
+  // ending_only: the passes after the first may be skipped up to the record's last
+  // ending_window bytes (read_record_ending).
+  record_parser(std::FILE* file, backprop_record& record, bool ending_only)
+      : file_(file), record_(record), ending_only_(ending_only) {}
+
+  // Whether the reading skipped passes.
+  [[nodiscard]] bool skipped() const { return skipped_; }
 
   void read() {
     record_ = {};
@@ -265,10 +273,57 @@ class record_parser {
       // Another pass, or the end of training.
       if (!advance(record_end::after_pass)) return false;
       line_match next = current();
-      if (is_iteration_line(next)) continue;
+      if (is_iteration_line(next)) {
+        if (ending_only_ && record_.pass_count == 1 && !skip_to_ending()) return false;
+        continue;
+      }
       if (next.result() == match::cut) return accept(next, where, rm::expected_iteration);
       return read_end_message();
     }
+  }
+
+  // The reading stops at an error of the file, errno's.
+  bool stop_at_error() {
+    record_.read_error = errno != 0 ? errno : EIO;
+    record_.end = record_end::read_failed;
+    record_.line = line_number_;
+    return false;
+  }
+
+  // Called at the iteration line that starts the second pass. Where the record is a
+  // regular file that goes on for more than ending_window bytes, the reading jumps to the
+  // first pass that starts in its last ending_window bytes, after a pass total line, and
+  // goes on from that pass's iteration line, whose number must start a pass. False when
+  // no such pass is found there (the reading then stops as for a line not in place).
+  bool skip_to_ending() {
+    struct stat status = {};
+    const off_t here = ftello(file_);
+    if (record_.pattern_count == 0 || here < 0 || fstat(fileno(file_), &status) != 0 ||
+        !S_ISREG(status.st_mode) || status.st_size - here <= ending_window)
+      return true;
+    skipped_ = true;
+    // One byte before the window, so that a line starting at the window's start is whole.
+    errno = 0;
+    if (fseeko(file_, status.st_size - ending_window - 1, SEEK_SET) != 0) return stop_at_error();
+    int c = 0;
+    while ((c = std::getc(file_)) != EOF && c != '\n') {
+    }
+    if (c == EOF)
+      return std::ferror(file_) != 0 ? stop_at_error() : reject(rm::expected_pass_total);
+    for (;;) {
+      if (!advance(record_end::inside_pass)) return false;
+      line_match total = current();
+      if (total.follow(bm::pass_total).result() == match::yes) break;
+    }
+    if (!advance(record_end::inside_pass)) return false;
+    line_match heading = current();
+    heading.follow(bm::iteration);
+    if (!accept(heading, record_end::inside_pass, rm::expected_iteration)) return false;
+    const std::int64_t first = heading.integer(0);
+    if (first <= last_iteration_ || (first - 1) % record_.pattern_count != 0)
+      return reject(rm::expected_next_iteration);
+    last_iteration_ = first - 1;
+    return true;
   }
 
   bool read_end_message() {
@@ -336,6 +391,9 @@ class record_parser {
 
   std::FILE* file_;
   backprop_record& record_;
+  const bool ending_only_;
+  // The passes between the first and the window's were skipped.
+  bool skipped_ = false;
   char text_[line_capacity] = {};
   std::size_t length_ = 0;
   bool too_long_ = false;
@@ -355,6 +413,23 @@ class record_parser {
 }  // namespace
 
 void read_record(std::FILE* file, backprop_record& record) {
-  record_parser parser(file, record);
+  record_parser parser(file, record, false);
   parser.read();
+}
+
+void read_record_ending(std::FILE* file, backprop_record& record) {
+  record_parser parser(file, record, true);
+  parser.read();
+  if (!parser.skipped() || record.end == record_end::complete ||
+      record.end == record_end::inside_final || record.end == record_end::read_failed)
+    return;
+  // A record cut short or not a record is told as the whole reading tells it, at its line.
+  std::clearerr(file);
+  if (fseeko(file, 0, SEEK_SET) != 0) {
+    record = {};
+    record.read_error = errno != 0 ? errno : EIO;
+    record.end = record_end::read_failed;
+    return;
+  }
+  read_record(file, record);
 }

@@ -74,5 +74,16 @@ struct backprop_record {
   int read_error;
 };
 
+// The bytes at a record's end that read_record_ending reads after the first pass: the
+// last passes, the weights and the final showing of 10 patterns take some 9 KiB.
+inline constexpr long ending_window = 64 * 1024;
+
 // Reads the whole record from file into record.
 void read_record(std::FILE* file, backprop_record& record);
+// Reads what the final network needs: as read_record, but where file is a regular file
+// that goes on for more than ending_window bytes after the first pass, only the first
+// pass and what follows the first pass total line in the last ending_window bytes; the
+// passes between are not read, and pass_count, passes and line count only what was. A
+// reading that then finds the record cut short or not a record reads the whole file
+// again, so that it is told as read_record tells it.
+void read_record_ending(std::FILE* file, backprop_record& record);

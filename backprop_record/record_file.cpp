@@ -49,13 +49,16 @@ const char* shown_name(const char* name) {
   return is_standard_input(name) ? rm::standard_input : name;
 }
 
-outcome load_record(const char* name, backprop_record& record) {
+outcome load_record(const char* name, backprop_record& record, record_reading reading) {
   std::FILE* file = stdin;
   if (!is_standard_input(name)) {
     outcome opened = open_record(name, file);
     if (!opened.ok()) return opened;
   }
-  read_record(file, record);
+  if (reading == record_reading::ending)
+    read_record_ending(file, record);
+  else
+    read_record(file, record);
   if (file != stdin) std::fclose(file);
   name = shown_name(name);
   switch (record.end) {

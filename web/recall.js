@@ -70,6 +70,7 @@ async function recall_failed(told) {
 // The panel for the record (a Blob), trained on alphabet (its bytes), with the tables of
 // the run's pictures; state is what a test reads (window.neurodes.recall).
 export function show_recall(record, alphabet, tables, state) {
+  const began = performance.now();
   stop_recall();
   const shape = network_shape(tables?.texts);
   const colours = curve_colours(tables?.texts);
@@ -180,6 +181,7 @@ export function show_recall(record, alphabet, tables, state) {
       recall_failed(data.failed);
     } else if (data.started !== undefined) {
       const started = data.started;
+      state.start_ms = performance.now() - began;
       if (started.status !== 0 || started.grids.length === 0) return;
       grids = started.grids;
       state.letters_table = started.letters;

@@ -2,7 +2,9 @@
 // network read from a run's record on the disk, asked about the run's letters, their
 // noisy copies and, at every change of the page's grid, one letter of the user's. A run
 // of the program is a fresh instance of its module (its state lives for one run), made
-// from the module compiled once, so that a question costs a few ms.
+// from the module compiled once, and reads of the record only its first pass and its
+// last 64 KiB (the program seeks to its end), so that a question costs a few ms on a
+// record of any length.
 //
 // From the page: { start: { record, alphabet } } once (the record's Blob and the bytes
 // of the letters it was trained on), then

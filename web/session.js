@@ -431,7 +431,7 @@ async function run(terminal) {
   const alphabet = files.find(([file]) => file === 'alphabet');
   if (record !== undefined && alphabet !== undefined) {
     page.recall = { letters: null, table: null, answered: 0, times: [], letters_table: null,
-                    noise: null };
+                    noise: null, start_ms: null };
     // Loaded only now: the page's first modules are those that take the first keys.
     recall ??= await import('./recall.js');
     if (still_current()) recall.show_recall(record[1], alphabet[1], page.tables, page.recall);

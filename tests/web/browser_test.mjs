@@ -1606,6 +1606,61 @@ const groups = {
     await page.close();
   },
 
+  // The panel after a run whose record is long, backprop's of seed 3 on the parity letters
+  // of tests/recall/parity-letters (14 MB), against the panel after the sample run (0.5
+  // MB): each change under 100 ms, and its start within twice the sample's and 300 ms, not
+  // a time that grows with the record (before the record was read from its end: 1.8 s to
+  // start, 0.7 s a change, in Chromium); and the answers are native backprop-recall's on
+  // the same record. In every engine: WebKit keeps the record in the worker's memory, not
+  // on the disk.
+  async recall_long_record(browser, url) {
+    const parity_letters = fs.readFileSync(path.join(root, 'tests/recall/parity-letters'));
+    const figures = {};
+    for (const [run, alphabet, seed] of [['sample', sample_alphabet, '1\n'],
+                                         ['long', parity_letters, '3\n']]) {
+      const page = await open_page(browser, url, 'backprop', { alphabet });
+      await browser_run(page, [seed]);
+      await page.waitForFunction(() => window.neurodes.recall?.answered >= 1, null, { timeout: 120000 });
+      // Each pixel of the first line toggled in turn, each answered before the next.
+      for (let n = 0; n < 5; ++n) {
+        const before = await page.evaluate(() => window.neurodes.recall.answered);
+        await page.click(`#recall-grid .pixel:nth-child(${n + 1})`);
+        await page.waitForFunction((b) => window.neurodes.recall.answered > b, before);
+      }
+      const shown = await page.evaluate(() => window.neurodes.recall);
+      const size = await page.evaluate(() => window.neurodes.left['backprop.out'].size);
+      const native = native_run('backprop', { alphabet }, [seed]).left['backprop.out'];
+      check(native.length === size, `recall on the ${run} record: the page's record has ${size} bytes, ` +
+            `native's ${native.length}`);
+      const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-web-'));
+      fs.writeFileSync(path.join(folder, 'backprop.out'), native);
+      fs.writeFileSync(path.join(folder, 'alphabet'), alphabet);
+      fs.writeFileSync(path.join(folder, 'letter'), shown.letters);
+      const recall = (args) => {
+        execFileSync(path.join(native_bin, 'backprop-recall'), ['--data', ...args], { cwd: folder });
+        return fs.readFileSync(path.join(folder, 'backprop-recall.tsv'), 'utf8');
+      };
+      check(shown.letters_table === recall(['--curve']),
+            `recall on the ${run} record: backprop-recall.tsv differs from native`);
+      check(shown.table === recall(['--letters=letter']),
+            `recall on the ${run} record: the last change's answer differs from native: ${shown.table}`);
+      fs.rmSync(folder, { recursive: true });
+      const sorted = [...shown.times].sort((x, y) => x - y);
+      figures[run] = { size, start: shown.start_ms, change: sorted[Math.floor(sorted.length / 2)] };
+      await page.close();
+    }
+    const { sample, long } = figures;
+    console.log(`recall on a record of ${(long.size / 1e6).toFixed(1)} MB: started in ` +
+                `${long.start.toFixed(0)} ms, a change answered in ${long.change.toFixed(0)} ms (median); ` +
+                `on the sample's ${(sample.size / 1e6).toFixed(1)} MB, ${sample.start.toFixed(0)} ms ` +
+                `and ${sample.change.toFixed(0)} ms`);
+    check(long.size > 20 * sample.size, `recall: the long record is only ${long.size} bytes`);
+    check(long.change < 100, `recall on the long record: a change takes ${long.change.toFixed(0)} ms`);
+    check(long.start < 2 * sample.start + 300,
+          `recall on the long record: the panel starts in ${long.start.toFixed(0)} ms, ` +
+          `after the sample run in ${sample.start.toFixed(0)} ms`);
+  },
+
   // Forced colours (Windows' high contrast), light and dark, after the sample run: an on
   // pixel of the letter's grid unlike an off one, the square of a high output unlike that
   // of a low one, and the terminal's screen as drawn with or without the rows that
@@ -1995,7 +2050,7 @@ const groups = {
 };
 
 // The groups that every engine runs; Chromium runs all.
-const every_engine = ['transcripts', 'sample_run', 'ctrl_c_in_training', 'recall', 'bottom_after_resize'];
+const every_engine = ['transcripts', 'sample_run', 'ctrl_c_in_training', 'recall', 'recall_long_record', 'bottom_after_resize'];
 const runs_here = (group) => engine === 'chromium' || every_engine.includes(group);
 const chosen = (process.env.NEURODES_WEB_TESTS?.split(',') ?? Object.keys(groups)).filter((group) => {
   if (!Object.hasOwn(groups, group)) throw new Error(`no group ${group}`);
