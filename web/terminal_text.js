@@ -20,7 +20,7 @@ const most_waiting_bytes = 8 << 20;
 
 // What an announcement says of lines: all of them where they are few and short, else
 // their count and the last of them that are not blank.
-export function told(lines, count = lines.length) {
+function told(lines, count = lines.length) {
   const text = lines.join('\n');
   if (count <= most_told_lines && text.length <= most_told_characters) return text;
   const last = lines.filter((line) => line.trim() !== '').slice(-last_lines_told).join('\n');
