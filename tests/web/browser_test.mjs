@@ -984,9 +984,10 @@ const groups = {
     // The native program on a pseudo-terminal writes once a pass and takes 4 to 5 ms.
     // The page of 6bbe5ba, the same run in the same browser, took 62 to 70 ms (medians of 15
     // loads alternating with this page's, bench/compare_pages.mjs), some 14 times the
-    // native run; the aim is half of that, 7 times. This page takes 20 to 26 times, most
-    // of it xterm.js's parsing and drawing with its screen reader's rows; the test fails
-    // above 45, a real loss of speed, and tells the ratio either way.
+    // native run; the aim is half of that, 7 times. This page takes 12 to 13 times (20 to
+    // 26 while xterm.js kept its rows for screen readers), most of it xterm.js's parsing
+    // and drawing; the test fails above 45, a real loss of speed, and tells the ratio
+    // either way.
     const ratio = web_seconds / native_seconds;
     console.log(`backprop seed 1: the page takes ${ratio.toFixed(1)} times the native time ` +
                 `(6bbe5ba's page about 14 times, the aim 7)`);
