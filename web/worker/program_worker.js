@@ -21,7 +21,7 @@
 // The program is Module.terminal's (standard_streams.js): a write waits once the
 // program has run too far ahead of the screen or while the output is held (Ctrl-S), and
 // gives the worker a turn (the keys come in then) once it has run for a while.
-import { openpty } from './xterm-pty/index.js';
+import { openpty } from '../xterm-pty/index.js';
 import { run_folder } from './worker_folder.js';
 import { joined } from './joined_bytes.js';
 
@@ -288,7 +288,7 @@ function typed_bytes(room) {
 // on the disk.
 const name = new URL(location.href).searchParams.get('program');
 let disk = null;
-const loading = import(`./${name}.js`).then(({ default: factory }) => factory({
+const loading = import(`../${name}.js`).then(({ default: factory }) => factory({
   thisProgram: name,
   terminal: streams,
   disk: { create: () => disk.create() },
@@ -310,7 +310,7 @@ async function run({ folder: where, path, files }) {
   }
   postMessage({ kept: disk.kept, why: disk.why });
   try {
-    const made = module.diskFolder(folder, true);
+    const made = module.programFolder(folder, true);
     for (const [file, bytes] of files) made.add(file, await disk.add(bytes), bytes.length, bytes);
     module.FS.chdir(folder);
     folder_files = made;

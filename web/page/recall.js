@@ -4,8 +4,8 @@
 // one-letter letters file the page writes; and the run's recognition-vs-noise curve.
 // All text is set as text, never as markup.
 import { load_fault } from './load_fault.js';
-import { curve_picture } from './recall_curve.js';
-import { curve_colours, network_shape } from './plots.js';
+import { curve_picture } from '../shared/recall_curve.js';
+import { curve_colours, network_shape } from '../shared/plots.js';
 
 const element = (id) => document.getElementById(id);
 
@@ -60,7 +60,8 @@ function download_link(name, text, type) {
 // A worker that could not load, or failed, says why in the panel: which of its files did
 // not come, else what it told.
 async function recall_failed(told) {
-  const why = await load_fault(['recall_worker.js', 'worker_folder.js', 'backprop-recall.js',
+  const why = await load_fault(['worker/recall_worker.js', 'worker/worker_folder.js',
+                                'shared/memory_bound.js', 'backprop-recall.js',
                                 'backprop-recall.wasm']) ?? told;
   element('recall-verdict').textContent = `The trained network cannot be tried: ` +
     `${why ?? 'its worker could not be loaded'}.`;
@@ -76,7 +77,7 @@ export function show_recall(record, alphabet, tables, state) {
   const colours = curve_colours(tables?.texts);
   if (shape === null || colours === null) return;
   const pixels = shape.line_length * shape.line_count;
-  worker = new Worker('recall_worker.js', { type: 'module' });
+  worker = new Worker('worker/recall_worker.js', { type: 'module' });
   const this_worker = worker;
   const names = (tables?.error ?? '').split('\n')[0].split('\t').slice(3);
   const desired = desired_outputs(tables?.responses);

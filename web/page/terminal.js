@@ -48,14 +48,15 @@ export function after_next_paint() {
 // type, or the network gone) comes as an error event, maybe before its run has begun:
 // kept for the run (failed, the event).
 const program_worker = (name) => {
-  const worker = new Worker(`program_worker.js?program=${name}`, { type: 'module' });
+  const worker = new Worker(`worker/program_worker.js?program=${name}`, { type: 'module' });
   const made = { worker, failed: null };
   worker.addEventListener('error', (event) => { made.failed ??= event; });
   return made;
 };
 // The files the program's worker loads, as load_fault.js checks them when it fails.
-export const program_files = (name) => ['program_worker.js', 'xterm-pty/index.js',
-  'worker_folder.js', 'joined_bytes.js', `${name}.js`, `${name}.wasm`];
+export const program_files = (name) => ['worker/program_worker.js', 'xterm-pty/index.js',
+  'worker/worker_folder.js', 'shared/memory_bound.js', 'worker/joined_bytes.js', `${name}.js`,
+  `${name}.wasm`];
 let preloaded = null;
 export function preload_program(name) {
   preloaded = program_worker(name);

@@ -15,8 +15,8 @@
 // the ms it took.
 import { blob_file } from './worker_folder.js';
 
-const factory_loading = import('./backprop-recall.js').then((module) => module.default);
-const wasm_loading = WebAssembly.compileStreaming(fetch('backprop-recall.wasm'));
+const factory_loading = import('../backprop-recall.js').then((module) => module.default);
+const wasm_loading = WebAssembly.compileStreaming(fetch('../backprop-recall.wasm'));
 const letters_table = 'backprop-recall.tsv';
 const noise_table = 'backprop-recall-noise.tsv';
 
@@ -37,7 +37,7 @@ async function run(args, files) {
       return {};
     },
   });
-  program.diskFolder('/session', false).add('backprop.out', record.file, record.size);
+  program.programFolder('/session', false).add('backprop.out', record.file, record.size);
   program.FS.chdir('/session');
   for (const [name, bytes] of Object.entries(files)) program.FS.writeFile(name, bytes);
   const status = await program.runProgram(args);

@@ -8,7 +8,7 @@ import { programs } from './programs.js';
 import { load_fault } from './load_fault.js';
 import { page_folder } from './run_folders.js';
 import { after_next_paint, open_terminal, preload_program, program_files } from './terminal.js';
-import { most_memory_bytes } from './worker_folder.js';
+import { most_memory_bytes } from '../shared/memory_bound.js';
 import { terminal_text } from './terminal_text.js';
 
 const name = new URLSearchParams(location.search).get('program');
@@ -201,10 +201,10 @@ function set_up_input_file() {
 // longer the current one (a new run started meanwhile).
 let plotter = null;  // the worker making the pictures, or null
 let recall = null;  // recall.js, once a run has a trained network to try
-const plot_files = ['plot_worker.js', 'worker_folder.js', 'plots.js', 'backprop-plot.js',
-                    'backprop-plot.wasm'];
+const plot_files = ['worker/plot_worker.js', 'worker/worker_folder.js', 'shared/memory_bound.js',
+                    'shared/plots.js', 'backprop-plot.js', 'backprop-plot.wasm'];
 function make_pictures(record, still_current) {
-  plotter = new Worker('plot_worker.js', { type: 'module' });
+  plotter = new Worker('worker/plot_worker.js', { type: 'module' });
   // A worker that could not load, or failed: which of its files did not come, else what
   // it told.
   const failed = async (told) => {
