@@ -1981,17 +1981,23 @@ const groups = {
   // A file of the site that cannot be loaded, by each kind of what loads it: a program or
   // the program worker's own module (the run ends at once and the page says so in view;
   // Run again ends the same way), the page's own scripts (the status says so in view),
-  // the pictures' and the recall panel's workers (each says so in its place).
+  // the pictures' and the recall panel's workers (each says so in its place). Each
+  // worker's script (which fails as an error event) and a module it loads later (which
+  // it tells): a worker's failure is told by the name of the file that did not come.
   async failed_load(browser) {
     // [the file missing from the site, what fails: the run, the page's own scripts (which
     // leave no run to try again), or the pictures' or the recall panel's worker after a
     // run of seed 1, with the element that tells it]
     for (const [missing, fails, where] of [
       ['backprop.wasm', 'run', '#status'],
+      ['backprop.js', 'run', '#status'],
       ['xterm-pty/index.js', 'run', '#status'],
+      ['worker/program_worker.js', 'run', '#status'],
       ['page/run_folders.js', 'page', '#status'],
       ['backprop-plot.wasm', 'pictures', '#plot-messages'],
+      ['worker/plot_worker.js', 'pictures', '#plot-messages'],
       ['backprop-recall.wasm', 'recall', '#recall-verdict'],
+      ['worker/recall_worker.js', 'recall', '#recall-verdict'],
     ]) {
       const folder = site_copy();
       fs.rmSync(path.join(folder, missing));
@@ -2007,6 +2013,10 @@ const groups = {
           await type_key(page, '1\n');
         }
         check(await told(), `${missing} missing: the page does not say it could not be loaded`);
+        if (fails !== 'page') {
+          check((await page.textContent(where)).includes(`${missing} could not be loaded`),
+                `${missing} missing: the page does not name it`);
+        }
         if (fails === 'run' || fails === 'page')
           check(await in_view(page, where), `${missing} missing: the status is not in view`);
         if (fails !== 'run') continue;

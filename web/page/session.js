@@ -7,9 +7,10 @@
 import { programs } from './programs.js';
 import { load_fault } from './load_fault.js';
 import { page_folder } from './run_folders.js';
-import { after_next_paint, open_terminal, preload_program, program_files } from './terminal.js';
+import { after_next_paint, open_terminal, preload_program } from './terminal.js';
 import { most_memory_bytes } from '../shared/memory_bound.js';
 import { terminal_text } from './terminal_text.js';
+import { start_worker } from './workers.js';
 
 const name = new URLSearchParams(location.search).get('program');
 const program = Object.hasOwn(programs, name) ? programs[name] : undefined;
@@ -201,24 +202,21 @@ function set_up_input_file() {
 // longer the current one (a new run started meanwhile).
 let plotter = null;  // the worker making the pictures, or null
 let recall = null;  // recall.js, once a run has a trained network to try
-const plot_files = ['worker/plot_worker.js', 'worker/worker_folder.js', 'shared/memory_bound.js',
-                    'shared/plots.js', 'backprop-plot.js', 'backprop-plot.wasm'];
 function make_pictures(record, still_current) {
-  plotter = new Worker('worker/plot_worker.js', { type: 'module' });
+  const { worker, failed } = start_worker('plot');
+  plotter = worker;
   // A worker that could not load, or failed: which of its files did not come, else what
   // it told.
-  const failed = async (told) => {
-    const fault = await load_fault(plot_files) ?? told ?? 'the pictures\' worker could not be loaded';
-    return { tables: {}, printed: [`No pictures: ${fault}.`], pictures: [] };
-  };
-  const made = new Promise((resolve) => {
-    plotter.onmessage = ({ data }) => resolve(data.failed === undefined ? data : failed(data.failed));
-    plotter.onerror = (event) => resolve(failed(event.message || null));
-  });
+  const made = Promise.race([
+    new Promise((resolve) => { worker.onmessage = ({ data }) => resolve(data); }),
+    failed.then(({ told, fault }) => ({
+      tables: {}, pictures: [],
+      printed: [`No pictures: ${fault ?? told ?? 'the pictures\' worker could not be loaded'}.`] })),
+  ]);
   plotter.postMessage({ record });
   return made.then((data) => {
-    plotter.terminate();
-    plotter = null;
+    worker.terminate();
+    if (plotter === worker) plotter = null;
     if (still_current()) show_pictures(data);
   });
 }
@@ -381,14 +379,13 @@ async function run(terminal) {
   const session = terminal.start(path, files, { on_state: set_state, on_kept, on_written, on_exited });
   current = session;
   terminal.focus();
-  const { status, failure, unloaded, left } = await session.ended;
+  const { status, failure, unloaded, fault, left } = await session.ended;
   page.ended_at ??= performance.now();  // a worker that died never said it exited
   current = null;
   element('stop').hidden = true;
   // The run's last lines are on the screen before the work that follows, not after it.
   await session.drawn();
   await after_next_paint();
-  const fault = unloaded ? await load_fault(program_files(name)) : null;
   if (!still_current()) return;
   page.status = status;
   text.tell();

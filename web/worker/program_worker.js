@@ -13,10 +13,11 @@
 // has written so far, [name, bytes]), the program's state ({ state }: 'reading' once the
 // screen shows all it wrote, 'running' once it has its line), { exited } the moment the
 // program has ended (its files, from memory, may take some tenths of a second to hand
-// over), and at the end { status, failure, unloaded, left }: the exit status (null where the WebAssembly machine failed),
-// that failure's text, whether it was the program's loading that failed, and the files
-// the run made or changed, [name, Blob, whether the disk was full before it took all
-// of it], all of them written out and closed.
+// over), and at the end { status, failure, left }: the exit status (null where the
+// WebAssembly machine failed), that failure's text, and the files the run made or
+// changed, [name, Blob, whether the disk was full before it took all of it], all of
+// them written out and closed; or, where the program could not be loaded, { failed }
+// with the text of why (as every worker of the page tells its failure: workers.js).
 //
 // The program is Module.terminal's (standard_streams.js): a write waits once the
 // program has run too far ahead of the screen or while the output is held (Ctrl-S), and
@@ -305,7 +306,7 @@ async function run({ folder: where, path, files }) {
     // run_folder never fails: where no disk opens, the folder is in memory.
     [disk, module] = await Promise.all([run_folder(path), loading]);
   } catch (error) {
-    postMessage({ status, failure: String(error), unloaded: true, left });
+    postMessage({ failed: String(error) });
     return;
   }
   postMessage({ kept: disk.kept, why: disk.why });
@@ -329,7 +330,7 @@ async function run({ folder: where, path, files }) {
   } catch (error) {
     failure = String(error);  // a fault of the page or of the WebAssembly machine, not an exit
   }
-  postMessage({ status, failure, unloaded: false, left });
+  postMessage({ status, failure, left });
 }
 
 onmessage = ({ data }) => {
