@@ -5,6 +5,7 @@
 // All text is set as text, never as markup.
 import { curve_picture } from '../shared/recall_curve.js';
 import { curve_colours, network_shape } from '../shared/plots.js';
+import { show_picture } from './downloads.js';
 import { start_worker } from './workers.js';
 
 const element = (id) => document.getElementById(id);
@@ -47,14 +48,6 @@ function bits_of(reads_as, shape) {
   const code = reads_as.length === 1 ? reads_as.charCodeAt(0) : Number(/\d+/.exec(reads_as)?.[0]);
   return Array.from({ length: shape.output_count },
                     (_, k) => (code >> (shape.output_count - 1 - k)) & 1);
-}
-
-function download_link(name, text, type) {
-  const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([text], { type }));
-  link.download = name;
-  link.textContent = name;
-  return link;
 }
 
 // A worker that could not load, or failed, says why in the panel: which of its files did
@@ -190,20 +183,9 @@ export function show_recall(record, alphabet, tables, state) {
       const figure = element('recall-curve');
       figure.replaceChildren();
       if (curve !== null) {
-        const image = document.createElement('img');
-        image.src = URL.createObjectURL(new Blob([curve.svg], { type: 'image/svg+xml' }));
-        image.alt = curve.description;
-        image.style.minWidth = `${curve.readable_width}px`;
-        const box = document.createElement('div');
-        box.className = 'picture';
-        box.tabIndex = 0;
-        box.setAttribute('role', 'group');
-        box.setAttribute('aria-label', 'backprop-recall-curve.svg');
-        box.append(image);
-        const caption = document.createElement('figcaption');
-        caption.append(download_link('backprop-recall-curve.svg', curve.svg, 'image/svg+xml'), ' ',
-                       download_link('backprop-recall-noise.tsv', started.noise, 'text/tab-separated-values'));
-        figure.append(box, caption);
+        const noise = new Blob([started.noise], { type: 'text/tab-separated-values' });
+        show_picture(figure, { name: 'backprop-recall-curve.svg', ...curve },
+                     [['backprop-recall-noise.tsv', noise]]);
       }
       element('recall').hidden = false;
       start_letter(0);

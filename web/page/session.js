@@ -4,6 +4,7 @@
 // it left to download and, where it left a record of backprop's (backprop.out), the
 // pictures of its run, drawn in a worker (plot_worker.js) from backprop-plot --data's
 // tables.
+import { download_link, show_picture, size_text } from './downloads.js';
 import { programs } from './programs.js';
 import { load_fault } from './load_fault.js';
 import { page_folder } from './run_folders.js';
@@ -63,21 +64,6 @@ function set_state(state) {
   if (state === 'reading') text.tell();
   if (state === 'reading') element('status').textContent = `${name} waits for your answer.`;
   if (state === 'running') element('status').textContent = `${name} is running.`;
-}
-
-// A size for people: bytes up to 10 000, then kB, MB or GB with a decimal.
-function size_text(bytes) {
-  if (bytes < 10000) return `${bytes} bytes`;
-  const [scale, unit] = bytes < 1e6 ? [1e3, 'kB'] : bytes < 1e9 ? [1e6, 'MB'] : [1e9, 'GB'];
-  return `${(bytes / scale).toFixed(1)} ${unit}`;
-}
-
-function download_link(file_name, blob) {
-  const link = document.createElement('a');
-  link.href = URL.createObjectURL(blob);
-  link.download = file_name;
-  link.textContent = file_name;
-  return link;
 }
 
 // The input file's bytes, as the next run gets them: the sample of examples/ until the
@@ -228,23 +214,8 @@ function show_pictures({ tables, printed, pictures }) {
   figures.replaceChildren();
   // A record cut short gives the pictures its tables give: the error curve at least.
   for (const picture of pictures) {
-    const svg = new Blob([picture.svg], { type: 'image/svg+xml' });
     const figure = document.createElement('figure');
-    // On a narrow screen the picture keeps a size at which its labels read, and its box
-    // scrolls sideways.
-    const box = document.createElement('div');
-    box.className = 'picture';
-    box.tabIndex = 0;
-    box.setAttribute('role', 'group');
-    box.setAttribute('aria-label', picture.name);
-    const image = document.createElement('img');
-    image.src = URL.createObjectURL(svg);
-    image.alt = picture.description;
-    image.style.minWidth = `${picture.readable_width}px`;
-    box.append(image);
-    const caption = document.createElement('figcaption');
-    caption.append(download_link(picture.name, svg));
-    figure.append(box, caption);
+    show_picture(figure, picture);
     figures.append(figure);
   }
   element('pictures').hidden = false;
