@@ -38,6 +38,8 @@ void character_text(int code, char* text, std::size_t size) {
     std::snprintf(text, size, "%s", rm::no_character);
 }
 
+char pixel_shown(double input) { return input >= 0.5 ? rm::pixel_on : rm::pixel_off; }
+
 void write_overflows(const recall_state& state) {
   if (state.exp_overflows == 0) return;
   std::fflush(stdout);
@@ -68,8 +70,7 @@ void write_letters(const recall_state& state) {
     for (int line = 0; line < line_count; ++line) {
       std::fputs(rm::grid_indent, stdout);
       for (int column = 0; column < line_length; ++column)
-        std::putchar(state.letters[p][line * line_length + column] >= 0.5 ? rm::pixel_on
-                                                                          : rm::pixel_off);
+        std::putchar(pixel_shown(state.letters[p][line * line_length + column]));
       if (line == 0) {
         std::fputs(rm::outputs_label, stdout);
         for (const double output : state.response[p]) std::printf(rm::output_value, output);

@@ -11,6 +11,10 @@
 // (desired outputs not all 0 or 1) "no character". Into text, of size bytes.
 void character_text(int code, char* text, std::size_t size);
 
+// The character a pixel of a letter's grid is shown as: on ('#') from an input of 0.5
+// up, else off ('.').
+char pixel_shown(double input);
+
 // The exponential's overflows, if any: one message on standard error, after what
 // standard output holds.
 void write_overflows(const recall_state& state);

@@ -13,7 +13,7 @@ namespace rm = recall_messages;
 std::string letters_table(const recall_state& state) {
   std::string text = "pattern\twanted";
   for (int k = 0; k < output_count; ++k) append_format(text, "\toutput %d", k);
-  text += "\treads as\tright\n";
+  text += "\treads as\tright\tpixels\n";
   for (int p = 0; p < state.network.pattern_count; ++p) {
     char wanted[16];
     char reads_as[16];
@@ -21,7 +21,9 @@ std::string letters_table(const recall_state& state) {
     character_text(code_of(state.response[p]), reads_as, sizeof reads_as);
     append_format(text, "%d\t%s", p, wanted);
     for (const double output : state.response[p]) append_format(text, "\t%.3f", output);
-    append_format(text, "\t%s\t%d\n", reads_as, state.right[p] ? 1 : 0);
+    append_format(text, "\t%s\t%d\t", reads_as, state.right[p] ? 1 : 0);
+    for (const double input : state.letters[p]) text += pixel_shown(input);
+    text += '\n';
   }
   return text;
 }

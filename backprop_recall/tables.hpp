@@ -9,7 +9,8 @@
 #include "common/outcome.hpp"
 
 // backprop-recall.tsv: "pattern", "wanted", "output 0" ... "output 7", "reads as",
-// "right": a row a letter; the outputs with 3 decimals, right 1 or 0.
+// "right", "pixels": a row a letter; the outputs with 3 decimals, right 1 or 0, the
+// pixels as the report's grid shows them, line by line in one field.
 std::string letters_table(const recall_state& state);
 
 // backprop-recall-noise.tsv: "pattern", "flipped", "trials", "right": for each number

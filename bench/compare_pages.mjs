@@ -23,11 +23,13 @@ const endless = Buffer.from(alphabet.toString().replace('0  1  0  0  0  0  0  1'
 
 // A page of backprop at its first prompt, and when the prompt came. The folder's files
 // are given as the site's page reads them: a page that keeps them on the disk
-// (disk_folder.js, later worker_folder.js) takes the bytes' values, an older one text.
+// (disk_folder.js, later worker_folder.js, later worker/worker_folder.js) takes the
+// bytes' values, an older one text.
 async function first_prompt(browser, site, alphabet_given) {
   const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
   if (alphabet_given !== null) {
-    const on_disk = ['disk_folder.js', 'worker_folder.js'].some((file) => fs.existsSync(path.join(site.site, file)));
+    const on_disk = ['disk_folder.js', 'worker_folder.js', 'worker/worker_folder.js']
+      .some((file) => fs.existsSync(path.join(site.site, file)));
     await page.addInitScript((given) => { window.neurodes_folder = { alphabet: given }; },
                              on_disk ? Array.from(alphabet_given) : alphabet_given.toString());
   }

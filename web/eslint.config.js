@@ -1,21 +1,28 @@
 // ESLint over every JavaScript file git holds (scripts/static_checks.sh runs it from the
-// repository's root): the recommended rules, with each file's globals. The Emscripten
-// libraries are scripts whose functions Emscripten copies into the programs' glue,
-// where its own names are in scope.
+// repository's root): the recommended rules, with the globals of the side each file runs
+// on, named by its folder: the pages' (page/), a worker's (worker/), none but the
+// language's (shared/, which either imports). The Emscripten libraries
+// (emscripten_library/) are scripts whose functions Emscripten copies into the
+// programs' glue, where its own names are in scope.
 import js from '@eslint/js';
 import globals from 'globals';
 
 export default [
   js.configs.recommended,
   {
-    languageOptions: { ecmaVersion: 2024, sourceType: 'module', globals: globals.browser },
+    languageOptions: { ecmaVersion: 2024, sourceType: 'module', globals: {} },
   },
   {
-    files: ['web/*_worker.js', 'web/worker_folder.js'],
+    files: ['web/page/*.js'],
+    languageOptions: { globals: globals.browser },
+  },
+  {
+    files: ['web/worker/*.js'],
     languageOptions: { globals: globals.worker },
   },
   {
-    files: ['web/early_keys.js', 'web/script_errors.js', 'web/service_worker_registration.js'],
+    files: ['web/page/early_keys.js', 'web/page/script_errors.js',
+            'web/page/service_worker_registration.js'],
     languageOptions: { sourceType: 'script' },
   },
   {
@@ -23,7 +30,7 @@ export default [
     languageOptions: { sourceType: 'script', globals: globals.serviceworker },
   },
   {
-    files: ['web/standard_streams.js', 'web/disk_files.js'],
+    files: ['web/emscripten_library/*.js'],
     languageOptions: { sourceType: 'script' },
     // Emscripten's names, and the library's own, which name each other by their keys.
     rules: { 'no-undef': 'off' },

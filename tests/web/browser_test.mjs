@@ -80,7 +80,7 @@ if (!['chromium', 'firefox', 'webkit'].includes(engine)) throw new Error(`no eng
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const { chromium } = await import(path.join(root, 'web/node_modules/playwright-core/index.mjs'));
 const [site, native_bin, screenshots] = process.argv.slice(2).map((a) => path.resolve(a));
-const site_programs = (await import(pathToFileURL(path.join(site, 'programs.js')))).programs;
+const site_programs = (await import(pathToFileURL(path.join(site, 'page/programs.js')))).programs;
 const programs = Object.keys(site_programs);
 const axe_source = fs.readFileSync(path.join(root, 'web/node_modules/axe-core/axe.min.js'), 'utf8');
 let failures = 0;
@@ -639,11 +639,11 @@ function site_files(folder) {
 // worker asks whether the file changed since the date it has.
 function publish(folder, version) {
   const date = Date.now() / 1000 + 2 * version;
-  for (const file of fs.readdirSync(folder)) {
+  for (const file of fs.readdirSync(folder, { recursive: true })) {
     const at = path.join(folder, file);
-    if (file === 'service_worker.js') continue;
-    if (file === 'session.js') fs.appendFileSync(at, `window.neurodes_version = ${version};\n`);
-    else if (file === 'program_worker.js') fs.appendFileSync(at, `self.neurodes_version = ${version};\n`);
+    if (file === 'service_worker.js' || /^xterm/.test(file) || !fs.statSync(at).isFile()) continue;
+    if (file === 'page/session.js') fs.appendFileSync(at, `window.neurodes_version = ${version};\n`);
+    else if (file === 'worker/program_worker.js') fs.appendFileSync(at, `self.neurodes_version = ${version};\n`);
     else if (file.endsWith('.js')) fs.appendFileSync(at, `// version ${version}\n`);
     else if (file.endsWith('.css')) fs.appendFileSync(at, `/* version ${version} */\n`);
     else if (file.endsWith('.html')) fs.appendFileSync(at, `<!-- version ${version} -->\n`);
@@ -698,8 +698,8 @@ async function check_visit(what, context, url, version, files, reloaded = null) 
     seen.add(file);
     check(body.equals(files[file]), `${what}: ${file} is not of version ${version}`);
   }
-  for (const file of ['terminal.html', 'session.js', 'program_worker.js', 'xterm-pty/index.js',
-                      'backprop.wasm', 'plot_worker.js', 'backprop-plot.wasm', 'backprop-recall.wasm'])
+  for (const file of ['terminal.html', 'page/session.js', 'worker/program_worker.js', 'xterm-pty/index.js',
+                      'backprop.wasm', 'worker/plot_worker.js', 'backprop-plot.wasm', 'backprop-recall.wasm'])
     check(seen.has(file), `${what}: ${file} was not seen fetched`);
   return page;
 }
@@ -1982,17 +1982,23 @@ const groups = {
   // A file of the site that cannot be loaded, by each kind of what loads it: a program or
   // the program worker's own module (the run ends at once and the page says so in view;
   // Run again ends the same way), the page's own scripts (the status says so in view),
-  // the pictures' and the recall panel's workers (each says so in its place).
+  // the pictures' and the recall panel's workers (each says so in its place). Each
+  // worker's script (which fails as an error event) and a module it loads later (which
+  // it tells): a worker's failure is told by the name of the file that did not come.
   async failed_load(browser) {
     // [the file missing from the site, what fails: the run, the page's own scripts (which
     // leave no run to try again), or the pictures' or the recall panel's worker after a
     // run of seed 1, with the element that tells it]
     for (const [missing, fails, where] of [
       ['backprop.wasm', 'run', '#status'],
+      ['backprop.js', 'run', '#status'],
       ['xterm-pty/index.js', 'run', '#status'],
-      ['run_folders.js', 'page', '#status'],
+      ['worker/program_worker.js', 'run', '#status'],
+      ['page/run_folders.js', 'page', '#status'],
       ['backprop-plot.wasm', 'pictures', '#plot-messages'],
+      ['worker/plot_worker.js', 'pictures', '#plot-messages'],
       ['backprop-recall.wasm', 'recall', '#recall-verdict'],
+      ['worker/recall_worker.js', 'recall', '#recall-verdict'],
     ]) {
       const folder = site_copy();
       fs.rmSync(path.join(folder, missing));
@@ -2008,6 +2014,10 @@ const groups = {
           await type_key(page, '1\n');
         }
         check(await told(), `${missing} missing: the page does not say it could not be loaded`);
+        if (fails !== 'page') {
+          check((await page.textContent(where)).includes(`${missing} could not be loaded`),
+                `${missing} missing: the page does not name it`);
+        }
         if (fails === 'run' || fails === 'page')
           check(await in_view(page, where), `${missing} missing: the status is not in view`);
         if (fails !== 'run') continue;

@@ -1,4 +1,4 @@
-// The page's pictures of a backprop run (web/plots.js), in node alone: from the checked
+// The page's pictures of a backprop run (web/shared/plots.js), in node alone: from the checked
 // tables of the sample run and from records cut short, each SVG well-formed, with the
 // run's own numbers and the texts of backprop-texts.tsv, texts escaped, and no throw on
 // what a cut record gives.
@@ -8,7 +8,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { draw_pictures } from '../../web/plots.js';
+import { draw_pictures } from '../../web/shared/plots.js';
 
 const root = fileURLToPath(new URL('../../', import.meta.url));
 const read = (path) => readFileSync(root + path, 'utf8');

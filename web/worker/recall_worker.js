@@ -9,14 +9,14 @@
 // From the page: { start: { record, alphabet } } once (the record's Blob and the bytes
 // of the letters it was trained on), then
 // { ask: { id, letters } } (the text of a letters file). To the page: { started } with
-// the status, what the program told on its error stream, the letters' grids from its
-// report (each a string of 35 '#' or '.', line by line) and the tables of --data and
+// the status, what the program told on its error stream, the letters' grids (each a
+// string of '#' and '.', line by line, from the table's pixels column) and the tables of
 // --curve --data; { answer } with the id, the status, the error stream, the table and
 // the ms it took.
 import { blob_file } from './worker_folder.js';
 
-const factory_loading = import('./backprop-recall.js').then((module) => module.default);
-const wasm_loading = WebAssembly.compileStreaming(fetch('backprop-recall.wasm'));
+const factory_loading = import('../backprop-recall.js').then((module) => module.default);
+const wasm_loading = WebAssembly.compileStreaming(fetch('../backprop-recall.wasm'));
 const letters_table = 'backprop-recall.tsv';
 const noise_table = 'backprop-recall-noise.tsv';
 
@@ -26,47 +26,36 @@ let record = null;  // the record, to read: { file, size }
 // backprop.out and files (name: bytes or text).
 async function run(args, files) {
   const [factory, wasm] = await Promise.all([factory_loading, wasm_loading]);
-  const printed = [];
   const errors = [];
   const program = await factory({
     thisProgram: 'backprop-recall',
-    print: (line) => printed.push(line),
+    print: () => {},
     printErr: (line) => errors.push(line),
     instantiateWasm: (imports, receive) => {
       WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm));
       return {};
     },
   });
-  program.diskFolder('/session', false).add('backprop.out', record.file, record.size);
+  program.programFolder('/session', false).add('backprop.out', record.file, record.size);
   program.FS.chdir('/session');
   for (const [name, bytes] of Object.entries(files)) program.FS.writeFile(name, bytes);
   const status = await program.runProgram(args);
   const read = (name) => (program.FS.analyzePath(name).exists
     ? program.FS.readFile(name, { encoding: 'utf8' }) : null);
-  return { status, printed, errors, letters: read(letters_table), noise: read(noise_table) };
+  return { status, errors, letters: read(letters_table), noise: read(noise_table) };
 }
 
-// The grids of the report, in order: each letter's lines of '#' and '.' after its
-// two-blank indent, the outputs beside the first lines.
-function grids_of(report) {
-  const grids = [];
-  let previous = -2;
-  report.forEach((line, n) => {
-    const row = /^ {2}([#.]+)(?: {3}|$)/.exec(line);
-    if (row === null) return;
-    if (n !== previous + 1) grids.push('');
-    grids[grids.length - 1] += row[1];
-    previous = n;
-  });
-  return grids;
+// The letters' grids of backprop-recall.tsv, in order: each row's pixels column.
+function grids_of(table) {
+  const [header, ...rows] = (table ?? '').split('\n').filter((line) => line !== '');
+  const column = header?.split('\t').indexOf('pixels') ?? -1;
+  return column < 0 ? [] : rows.map((row) => row.split('\t')[column]);
 }
 
 async function start({ record: blob, alphabet }) {
   record = { file: blob_file(blob), size: blob.size };
-  const report = await run([], { alphabet });
-  if (report.status !== 0) return { status: report.status, errors: report.errors };
   const tables = await run(['--data', '--curve'], { alphabet });
-  return { status: tables.status, errors: tables.errors, grids: grids_of(report.printed),
+  return { status: tables.status, errors: tables.errors, grids: grids_of(tables.letters),
            letters: tables.letters, noise: tables.noise };
 }
 

@@ -1,11 +1,12 @@
 // The program's standard streams on the page's terminal (an Emscripten --js-library). A
-// read or write of a terminal stream goes to Module.terminal (web/program_worker.js) and
-// suspends the program with Asyncify until the terminal calls back: a read until the
-// line discipline has a line, a write while the screen is behind. Asyncify calls the
-// import again when the program resumes, so what an import does happens once, in the
-// first call; the call that resumes only returns. Files keep Emscripten's own reads and
-// writes, once a file the program made has its place on the disk (disk_files.js). Also
-// here: the stop signals typed at the terminal, and the run of main to its exit status.
+// read or write of a terminal stream goes to Module.terminal (worker/program_worker.js)
+// and suspends the program with Asyncify until the terminal calls back: a read until
+// the line discipline has a line, a write while the screen is behind. Asyncify calls
+// the import again when the program resumes, so what an import does happens once, in
+// the first call; the call that resumes only returns. Files keep Emscripten's own reads
+// and writes, once a file the program made has its place on the disk (disk_files.js).
+// Also here: the stop signals typed at the terminal, and the run of main to its exit
+// status.
 
 // Emscripten's reads and writes, kept under other names for the streams of files.
 for (const name of ['fd_read', 'fd_write']) {
@@ -50,7 +51,7 @@ mergeInto(LibraryManager.library, {
 
   // Every program writes: its run comes along with its writes.
   fd_write__deps: ['$file_fd_write', '$file_call', '$on_terminal', '$end_if_killed',
-                   '$run_program', '$disk_folder'],
+                   '$run_program', '$program_folder'],
   fd_write: function(fd, iov, iovcnt, pnum) {
     if (!on_terminal(fd)) {
       return file_call(fd, function() { return file_fd_write(fd, iov, iovcnt, pnum); });

@@ -13,15 +13,16 @@
 // has written so far, [name, bytes]), the program's state ({ state }: 'reading' once the
 // screen shows all it wrote, 'running' once it has its line), { exited } the moment the
 // program has ended (its files, from memory, may take some tenths of a second to hand
-// over), and at the end { status, failure, unloaded, left }: the exit status (null where the WebAssembly machine failed),
-// that failure's text, whether it was the program's loading that failed, and the files
-// the run made or changed, [name, Blob, whether the disk was full before it took all
-// of it], all of them written out and closed.
+// over), and at the end { status, failure, left }: the exit status (null where the
+// WebAssembly machine failed), that failure's text, and the files the run made or
+// changed, [name, Blob, whether the disk was full before it took all of it], all of
+// them written out and closed; or, where the program could not be loaded, { failed }
+// with the text of why (as every worker of the page tells its failure: workers.js).
 //
 // The program is Module.terminal's (standard_streams.js): a write waits once the
 // program has run too far ahead of the screen or while the output is held (Ctrl-S), and
 // gives the worker a turn (the keys come in then) once it has run for a while.
-import { openpty } from './xterm-pty/index.js';
+import { openpty } from '../xterm-pty/index.js';
 import { run_folder } from './worker_folder.js';
 import { joined } from './joined_bytes.js';
 
@@ -40,28 +41,63 @@ const batch_ms = 4;
 const signal_numbers = { SIGINT: 2, SIGQUIT: 3 };
 
 const { master, slave } = openpty();
-let key_listener = () => {};
-let program = null;  // the module, once it runs
-let folder = null;
+// The line discipline's output on its way to the page, and how far the page's terminal
+// has taken it in.
+const screen = {
+  output: [],  // what the line discipline wrote and was not posted yet, in pieces
+  posted: 0,  // the bytes posted to the page so far
+  parsed: 0,  // the bytes of those that the terminal has taken in
+  posted_at: performance.now(),  // when the last batch was posted
+  waits: [],  // what waits for the screen, as [bytes behind at most, f]
+};
 
-// The line discipline's output not yet posted, and the bytes posted and taken in.
-let output = [];
-let posted = 0;
-let parsed = 0;
-let posted_at = performance.now();
-let screen_waits = [];  // what waits for the screen, as [bytes behind at most, f]
+// The line discipline as the page's side of the pseudo-terminal sees it.
+const discipline = {
+  on_keys: () => {},  // its listener of the keys typed
+  writes: 0,  // the writes it made so far (of output it let go)
+};
+
+// The program's output not yet handed to the line discipline.
+const held = {
+  chunks: [],  // the program's writes, in order
+  bytes: 0,  // their bytes, all together
+};
+
+// The program's turns, and its waits for the screen or the keys.
+const turns = {
+  channel: new MessageChannel(),  // takes a turn for the worker's messages
+  after: [],  // what runs after each turn taken, in order
+  started: performance.now(),  // when the program last resumed
+  waiting: null,  // wakes the read or write that waits, while one does
+};
+
+// What is typed, on its way to the program's reads.
+const keyboard = {
+  // What the line discipline has let go that no read has taken: each line, or what a
+  // Ctrl-D ended, and each end of input (a Ctrl-D at the start of a line) as null.
+  typed: [],
+  reader: null,  // the read that waits for what is typed, while one does
+};
+
+// The run of the program.
+const current_run = {
+  program: null,  // the module, while it runs
+  disk: null,  // the run's folder as the worker holds it (worker_folder.js), once set up
+  files: null,  // the folder's files as the program sees them (disk_files.js), once set up
+  written_at: 0,  // when the files written were last told to the page
+};
 
 master.activate({
   // The program's output is posted as it goes (hand_over); the echo of a key, or what a
   // Ctrl-Q lets go, once the line discipline has done with it.
   write(data, done) {
-    ++from_discipline;
-    if (output.length === 0) queueMicrotask(post_output);
-    output.push(data);
+    ++discipline.writes;
+    if (screen.output.length === 0) queueMicrotask(post_output);
+    screen.output.push(data);
     done();
   },
   onData: (listener) => {
-    key_listener = listener;
+    discipline.on_keys = listener;
     return { dispose() {} };
   },
   onBinary: () => ({ dispose() {} }),
@@ -69,16 +105,12 @@ master.activate({
 });
 
 function post_output() {
-  posted_at = performance.now();
-  if (output.length === 0) return;
-  const bytes = joined(output.splice(0));
-  posted += bytes.length;
+  screen.posted_at = performance.now();
+  if (screen.output.length === 0) return;
+  const bytes = joined(screen.output.splice(0));
+  screen.posted += bytes.length;
   postMessage({ output: bytes, written: written() }, [bytes.buffer]);
 }
-
-// The program's output not yet handed to the line discipline.
-let held = [];
-let held_bytes = 0;
 
 // Whether the line discipline's output processing does no more than make each line end
 // CR-LF (the settings it starts with, which no program here changes).
@@ -109,19 +141,18 @@ function with_crlf(bytes) {
 // go in one piece at Ctrl-Q, which would overflow the stack once it held more than some
 // tens of thousands of bytes: once it is full (not writable) the rest goes back to held,
 // for the next hand-over.
-let from_discipline = 0;  // the writes of the line discipline so far
 function through_discipline(bytes) {
-  const before = from_discipline;
+  const before = discipline.writes;
   const slice = 4096;
   for (let from = 0; from < bytes.length; from += slice) {
     if (!slave.writable) {
-      held.push(bytes.subarray(from));
-      held_bytes += bytes.length - from;
+      held.chunks.push(bytes.subarray(from));
+      held.bytes += bytes.length - from;
       break;
     }
     slave.write(Array.from(bytes.subarray(from, from + slice)));
   }
-  return from_discipline > before;
+  return discipline.writes > before;
 }
 
 // The line discipline takes each byte as an array of its own: the program's lines, up to
@@ -130,16 +161,16 @@ function through_discipline(bytes) {
 // the last line end and what follows, so that it knows the column a line typed at a
 // prompt begins in, as for Backspace over a tab.
 function hand_over() {
-  const all = joined(held.splice(0));
-  held_bytes = 0;
+  const all = joined(held.chunks.splice(0));
+  held.bytes = 0;
   const last_line_end = all.lastIndexOf(10);
   if (last_line_end <= 0 || !line_ends_only()) {
     through_discipline(all);
   } else if (!through_discipline(all.subarray(0, 1))) {
     through_discipline(all.subarray(1));
   } else {
-    if (output.length === 0) queueMicrotask(post_output);
-    output.push(with_crlf(all.subarray(1, last_line_end)));
+    if (screen.output.length === 0) queueMicrotask(post_output);
+    screen.output.push(with_crlf(all.subarray(1, last_line_end)));
     through_discipline(all.subarray(last_line_end));
   }
   post_output();
@@ -154,47 +185,42 @@ function when_screen(behind, f) {
       listener.dispose();
       queueMicrotask(() => when_screen(behind, f));
     });
-  } else if (posted - parsed <= behind) {
+  } else if (screen.posted - screen.parsed <= behind) {
     f();
   } else {
-    screen_waits.push([behind, f]);
+    screen.waits.push([behind, f]);
   }
 }
 
 function screen_took(bytes) {
-  parsed += bytes;
-  const ready = screen_waits.filter(([behind]) => posted - parsed <= behind);
-  screen_waits = screen_waits.filter(([behind]) => posted - parsed > behind);
+  screen.parsed += bytes;
+  const ready = screen.waits.filter(([behind]) => screen.posted - screen.parsed <= behind);
+  screen.waits = screen.waits.filter(([behind]) => screen.posted - screen.parsed > behind);
   for (const [, f] of ready) f();
 }
 
 // A turn for the worker's messages, without the least delay timers have.
-const turn_channel = new MessageChannel();
-let after_turn = [];
-turn_channel.port1.onmessage = () => after_turn.shift()();
+turns.channel.port1.onmessage = () => turns.after.shift()();
 function take_turn(f) {
-  after_turn.push(f);
-  turn_channel.port2.postMessage(0);
+  turns.after.push(f);
+  turns.channel.port2.postMessage(0);
 }
-
-let turn_start = performance.now();
-let waiting = null;  // wakes the read or write that waits
 
 // Suspends the program until f's callback, which a stop signal may call first.
 function wait(f, wake) {
   let woken = false;
-  waiting = () => {
+  turns.waiting = () => {
     if (!woken) {
       woken = true;
-      waiting = null;
+      turns.waiting = null;
       wake();
     }
   };
   f(() => {
     if (!woken) {
       woken = true;
-      waiting = null;
-      turn_start = performance.now();
+      turns.waiting = null;
+      turns.started = performance.now();
       wake();
     }
   });
@@ -202,35 +228,36 @@ function wait(f, wake) {
 
 slave.onSignal((name) => {
   const number = signal_numbers[name];
-  if (number === undefined || program === null) return;
-  if (program.signal(number) && waiting !== null) waiting();
+  if (number === undefined || current_run.program === null) return;
+  if (current_run.program.signal(number) && turns.waiting !== null) turns.waiting();
 });
 
 function ahead() {
-  return posted - parsed + held_bytes;
+  return screen.posted - screen.parsed + held.bytes;
 }
 
 // The files the program has written so far, [name, bytes], told with the output at most
 // this often.
 const written_every_ms = 250;
-let written_at = 0;
-let folder_files = null;  // the folder's files (disk_files.js), once the run is set up
 function written() {
-  if (folder_files === null || performance.now() - written_at < written_every_ms) return undefined;
-  written_at = performance.now();
-  return folder_files.left().map(([file, , size]) => [file, size]);
+  const now = performance.now();
+  if (current_run.files === null || now - current_run.written_at < written_every_ms) {
+    return undefined;
+  }
+  current_run.written_at = now;
+  return current_run.files.left().map(([file, , size]) => [file, size]);
 }
 
 const streams = {
   // Takes the bytes; whether the program may go on at once, else it calls catch_up.
   write(bytes) {
-    held.push(bytes);
-    held_bytes += bytes.length;
+    held.chunks.push(bytes);
+    held.bytes += bytes.length;
     const now = performance.now();
-    if (held_bytes >= batch_bytes || now - posted_at >= batch_ms) hand_over();
+    if (held.bytes >= batch_bytes || now - screen.posted_at >= batch_ms) hand_over();
     // While the output is held (Ctrl-S) the line discipline keeps what it is given until
     // Ctrl-Q: the program waits, so that it keeps no more than a batch.
-    return slave.writable && ahead() < most_bytes_ahead && now - turn_start < longest_turn_ms;
+    return slave.writable && ahead() < most_bytes_ahead && now - turns.started < longest_turn_ms;
   },
   // Calls done once the screen is less far behind, after a turn for the keys.
   catch_up(done) {
@@ -251,74 +278,71 @@ const streams = {
         bytes = typed_bytes(room);
         take_turn(woken);
       };
-      if (typed.length > 0) take();
-      else reader = take;
+      if (keyboard.typed.length > 0) take();
+      else keyboard.reader = take;
     }), () => {
-      reader = null;
+      keyboard.reader = null;
       postMessage({ state: 'running' });
       done(bytes);
     });
   },
 };
 
-// What the line discipline has let go that no read has taken: each line, or what a
-// Ctrl-D ended, and each end of input (a Ctrl-D at the start of a line) as null. Taken
-// from it as it comes, so that a Ctrl-D typed while the program runs ends its next read,
-// as at a terminal: the line discipline keeps no end of input.
-const typed = [];
-let reader = null;  // the read that waits for what is typed
+// What the line discipline lets go, taken from it as it comes, so that a Ctrl-D typed
+// while the program runs ends its next read, as at a terminal: the line discipline keeps
+// no end of input.
 slave.onReadable(() => {
   const bytes = slave.read();
-  typed.push(bytes.length > 0 ? Uint8Array.from(bytes) : null);
-  const take = reader;
-  reader = null;
+  keyboard.typed.push(bytes.length > 0 ? Uint8Array.from(bytes) : null);
+  const take = keyboard.reader;
+  keyboard.reader = null;
   if (take !== null) take();
 });
 
 // At most room bytes of the first line (or what a Ctrl-D ended) typed, as a terminal
 // gives a read no more than a line; none at an end of input, which the read takes.
 function typed_bytes(room) {
-  const first = typed.shift();
+  const first = keyboard.typed.shift();
   if (first === null) return new Uint8Array(0);
-  if (first.length > room) typed.unshift(first.subarray(room));
+  if (first.length > room) keyboard.typed.unshift(first.subarray(room));
   return first.subarray(0, room);
 }
 
 // The program, named in the worker's address, loaded before its run starts; its files
 // on the disk.
 const name = new URL(location.href).searchParams.get('program');
-let disk = null;
-const loading = import(`./${name}.js`).then(({ default: factory }) => factory({
+const loading = import(`../${name}.js`).then(({ default: factory }) => factory({
   thisProgram: name,
   terminal: streams,
-  disk: { create: () => disk.create() },
+  disk: { create: () => current_run.disk.create() },
 }));
 loading.catch(() => {});  // told when the run starts
 
-async function run({ folder: where, path, files }) {
-  folder = where;
+async function run({ folder, path, files }) {
   let status = null;
   let failure = null;
   let left = [];
   let module = null;
+  let disk = null;
   try {
     // run_folder never fails: where no disk opens, the folder is in memory.
     [disk, module] = await Promise.all([run_folder(path), loading]);
+    current_run.disk = disk;
   } catch (error) {
-    postMessage({ status, failure: String(error), unloaded: true, left });
+    postMessage({ failed: String(error) });
     return;
   }
   postMessage({ kept: disk.kept, why: disk.why });
   try {
-    const made = module.diskFolder(folder, true);
+    const made = module.programFolder(folder, true);
     for (const [file, bytes] of files) made.add(file, await disk.add(bytes), bytes.length, bytes);
     module.FS.chdir(folder);
-    folder_files = made;
-    program = module;
+    current_run.files = made;
+    current_run.program = module;
     try {
       status = await module.runProgram([]);
     } finally {
-      program = null;  // a key typed from now on signals nothing
+      current_run.program = null;  // a key typed from now on signals nothing
       hand_over();
       postMessage({ exited: true });
       made.write_out();
@@ -329,12 +353,12 @@ async function run({ folder: where, path, files }) {
   } catch (error) {
     failure = String(error);  // a fault of the page or of the WebAssembly machine, not an exit
   }
-  postMessage({ status, failure, unloaded: false, left });
+  postMessage({ status, failure, left });
 }
 
 onmessage = ({ data }) => {
   if (data.start !== undefined) run(data.start);
-  else if (data.keys !== undefined) key_listener(data.keys);
+  else if (data.keys !== undefined) discipline.on_keys(data.keys);
   else if (data.parsed !== undefined) screen_took(data.parsed);
-  else if (data.file !== undefined && folder_files !== null) folder_files.write(data.file, data.bytes);
+  else if (data.file !== undefined) current_run.files?.write(data.file, data.bytes);
 };

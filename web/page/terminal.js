@@ -6,6 +6,8 @@
 // typed before the terminal can take them are kept for it, and the line it writes on is
 // kept in the window.
 
+import { start_worker } from './workers.js';
+
 export const columns = 80;
 export const rows = 24;
 const scrollback = 1000;
@@ -42,20 +44,11 @@ export function after_next_paint() {
   });
 }
 
-// A worker for a run of the program name (program_worker.js), which loads the program at
-// once; the first is made before the page has xterm.js (preload_program), so that both
-// load together. Its failure to load (its script or one it imports missing, of a wrong
-// type, or the network gone) comes as an error event, maybe before its run has begun:
-// kept for the run (failed, the event).
-const program_worker = (name) => {
-  const worker = new Worker(`program_worker.js?program=${name}`, { type: 'module' });
-  const made = { worker, failed: null };
-  worker.addEventListener('error', (event) => { made.failed ??= event; });
-  return made;
-};
-// The files the program's worker loads, as load_fault.js checks them when it fails.
-export const program_files = (name) => ['program_worker.js', 'xterm-pty/index.js',
-  'worker_folder.js', 'joined_bytes.js', `${name}.js`, `${name}.wasm`];
+// A worker for a run of the program name (program_worker.js, through workers.js), which
+// loads the program at once; the first is made before the page has xterm.js
+// (preload_program), so that both load together. Its failure to load may come before
+// its run has begun: workers.js keeps it for the run.
+const program_worker = (name) => start_worker('program', name);
 let preloaded = null;
 export function preload_program(name) {
   preloaded = program_worker(name);
@@ -221,19 +214,18 @@ export function open_terminal(element, name, on_bytes) {
       } else if (data.exited !== undefined) {
         on_exited();
       } else {
-        finish(data);
+        finish({ ...data, unloaded: false, fault: null });
       }
     });
-    // A worker that could not load, or died: an error event with no message is a load's.
-    const died = (event) => finish({ status: null, failure: event.message || null,
-                                     unloaded: !event.message, left: [] });
-    if (failed !== null) queueMicrotask(() => died(failed));
-    run.addEventListener('error', died);
+    // A worker that could not load the program, or died of a fault it did not catch.
+    failed.then(({ told, uncaught, fault }) => finish({ status: null, failure: told,
+                                                       unloaded: !uncaught, fault, left: [] }));
     run.postMessage({ start: { folder: '/session', path, files } });
     return {
-      // Resolves to { status, failure, unloaded, left } once the program has ended:
-      // failure the text of a fault that ended it (or null), unloaded whether the program
-      // could not be loaded, left the files the program made or changed, [name, Blob,
+      // Resolves to { status, failure, unloaded, fault, left } once the program has
+      // ended: failure the text of a fault that ended it (or null), unloaded whether the
+      // program could not be loaded, fault which of its files did not load, and why (or
+      // null: workers.js), left the files the program made or changed, [name, Blob,
       // whether the disk was full before it took all of it].
       ended,
       // A file of the folder changed while the program runs, from outside it.

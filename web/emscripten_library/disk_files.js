@@ -1,14 +1,14 @@
-// The files of a run's folder on the disk the browser keeps (an Emscripten --js-library):
-// each regular file of the folder is a file of the origin's private file system, read
-// and written through its synchronous access handle in the worker, so that a record of
-// any length stays out of the page's memory. The handles come from Module.disk
-// (web/disk_folder.js), which opens them; a file the program makes is written once its
-// handle is open (fd_write waits for it, standard_streams.js). Emscripten's MEMFS keeps
-// the names; only the contents live on the disk. A file's writes are gathered into
-// pieces of up to 1 MiB before they go to the disk: each call of the handle costs some
-// 0.7 ms whatever its size, as much as writing 160 KiB, so that pieces of 256 KiB write
-// some 125 MB a second and of 1 MiB 200. (Larger pieces gain little more, and the last
-// is written when a run ends, after a Ctrl-C too.)
+// The files of a run's folder on the disk the browser keeps (an Emscripten
+// --js-library): each regular file of the folder is a file of the origin's private file
+// system, read and written through its synchronous access handle in the worker, so that
+// a record of any length stays out of the page's memory. The handles come from
+// Module.disk (worker/worker_folder.js), which opens them; a file the program makes is
+// written once its handle is open (fd_write waits for it, standard_streams.js).
+// Emscripten's MEMFS keeps the names; only the contents live on the disk. A file's
+// writes are gathered into pieces of up to 1 MiB before they go to the disk: each call
+// of the handle costs some 0.7 ms whatever its size, as much as writing 160 KiB, so
+// that pieces of 256 KiB write some 125 MB a second and of 1 MiB 200. (Larger pieces
+// gain little more, and the last is written when a run ends, after a Ctrl-C too.)
 
 mergeInto(LibraryManager.library, {
   // The error of a write to file once the disk is full: the file takes no more writes
@@ -162,16 +162,17 @@ mergeInto(LibraryManager.library, {
     return file !== undefined && file.handle === null ? file : null;
   },
 
-  // Makes the folder path, whose new regular files are made on Module.disk, and gives
-  // the operations on its files: add (a file already on the disk, as given to the
-  // program), write_out (what the disk does not have yet of them, at the end of a run),
-  // left (the files the program made or changed, as [name, disk file, bytes], the bytes
-  // those the disk holds where it was full) and write (a file changed from outside the
-  // program, which it does not count as changed).
-  $disk_folder__deps: ['$FS', '$MEMFS', '$disk_node', '$disk_write', '$write_behind',
-                       '$set_disk_size', '$ahead_size'],
-  $disk_folder__postset: 'Module["diskFolder"] = disk_folder;',
-  $disk_folder: function(path, new_files_on_disk) {
+  // Makes the folder path of the program's file system, whose new regular files are
+  // made on Module.disk (the run's folder of the worker), and gives the operations on
+  // its files: add (a file already on the disk, as given to the program), write_out
+  // (what the disk does not have yet of them, at the end of a run), left (the files the
+  // program made or changed, as [name, disk file, bytes], the bytes those the disk
+  // holds where it was full) and write (a file changed from outside the program, which
+  // it does not count as changed).
+  $program_folder__deps: ['$FS', '$MEMFS', '$disk_node', '$disk_write', '$write_behind',
+                          '$set_disk_size', '$ahead_size'],
+  $program_folder__postset: 'Module["programFolder"] = program_folder;',
+  $program_folder: function(path, new_files_on_disk) {
     FS.mkdir(path);
     const folder = FS.lookupPath(path).node;
     if (new_files_on_disk) {

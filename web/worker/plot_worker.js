@@ -8,11 +8,11 @@
 // why there are no tables) and the pictures ({ name, svg, description }); or { failed }
 // with the text of what went wrong (backprop-plot's module could not be loaded).
 import { blob_file } from './worker_folder.js';
-import { draw_pictures } from './plots.js';
+import { draw_pictures } from '../shared/plots.js';
 
 const tables = { error: 'backprop-error.tsv', weights: 'backprop-weights.tsv',
                  responses: 'backprop-responses.tsv', texts: 'backprop-texts.tsv' };
-const loading = import('./backprop-plot.js');
+const loading = import('../backprop-plot.js');
 
 async function pictures(record) {
   const file = blob_file(record);
@@ -21,7 +21,7 @@ async function pictures(record) {
     thisProgram: 'backprop-plot', print: () => {}, printErr: (line) => printed.push(line) });
   // The names of the files written, on its standard output, are not shown: the pictures
   // stand for them.
-  plot.diskFolder('/session', false).add('backprop.out', file, file.handle.getSize());
+  plot.programFolder('/session', false).add('backprop.out', file, file.handle.getSize());
   plot.FS.chdir('/session');
   await plot.runProgram(['--data']);
   const texts = {};

@@ -6,8 +6,9 @@
 'use strict';
 addEventListener('error', (event) => {
   if (!(event.target instanceof HTMLScriptElement)) return;
+  // Named by its path in the site, from the page's folder.
   const file = event.target.src === '' ? 'a script of the page'
-    : new URL(event.target.src).pathname.split('/').pop();
+    : new URL(event.target.src).pathname.slice(new URL('.', location.href).pathname.length);
   const tell = () => {
     const status = document.getElementById('status') ?? document.querySelector('main');
     const line = document.createElement('p');

@@ -3,9 +3,10 @@
 // backprop-recall gives in its worker (recall_worker.js) from the run's record and a
 // one-letter letters file the page writes; and the run's recognition-vs-noise curve.
 // All text is set as text, never as markup.
-import { load_fault } from './load_fault.js';
-import { curve_picture } from './recall_curve.js';
-import { curve_colours, network_shape } from './plots.js';
+import { curve_picture } from '../shared/recall_curve.js';
+import { curve_colours, network_shape } from '../shared/plots.js';
+import { show_picture } from './downloads.js';
+import { start_worker } from './workers.js';
 
 const element = (id) => document.getElementById(id);
 
@@ -49,21 +50,11 @@ function bits_of(reads_as, shape) {
                     (_, k) => (code >> (shape.output_count - 1 - k)) & 1);
 }
 
-function download_link(name, text, type) {
-  const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([text], { type }));
-  link.download = name;
-  link.textContent = name;
-  return link;
-}
-
 // A worker that could not load, or failed, says why in the panel: which of its files did
 // not come, else what it told.
-async function recall_failed(told) {
-  const why = await load_fault(['recall_worker.js', 'worker_folder.js', 'backprop-recall.js',
-                                'backprop-recall.wasm']) ?? told;
+function recall_failed({ told, fault }) {
   element('recall-verdict').textContent = `The trained network cannot be tried: ` +
-    `${why ?? 'its worker could not be loaded'}.`;
+    `${fault ?? told ?? 'its worker could not be loaded'}.`;
   element('recall').hidden = false;
 }
 
@@ -76,8 +67,11 @@ export function show_recall(record, alphabet, tables, state) {
   const colours = curve_colours(tables?.texts);
   if (shape === null || colours === null) return;
   const pixels = shape.line_length * shape.line_count;
-  worker = new Worker('recall_worker.js', { type: 'module' });
-  const this_worker = worker;
+  const { worker: this_worker, failed } = start_worker('recall');
+  worker = this_worker;
+  failed.then((failure) => {
+    if (worker === this_worker) recall_failed(failure);
+  });
   const names = (tables?.error ?? '').split('\n')[0].split('\t').slice(3);
   const desired = desired_outputs(tables?.responses);
   let grids = [];
@@ -172,14 +166,9 @@ export function show_recall(record, alphabet, tables, state) {
       : `Reads as ${field('reads as')}, not the letter started from (${wanted}).`;
   };
 
-  worker.onerror = (event) => {
-    if (worker === this_worker) recall_failed(event.message || null);
-  };
   worker.onmessage = ({ data }) => {
     if (worker !== this_worker) return;
-    if (data.failed !== undefined) {
-      recall_failed(data.failed);
-    } else if (data.started !== undefined) {
+    if (data.started !== undefined) {
       const started = data.started;
       state.start_ms = performance.now() - began;
       if (started.status !== 0 || started.grids.length === 0) return;
@@ -194,20 +183,9 @@ export function show_recall(record, alphabet, tables, state) {
       const figure = element('recall-curve');
       figure.replaceChildren();
       if (curve !== null) {
-        const image = document.createElement('img');
-        image.src = URL.createObjectURL(new Blob([curve.svg], { type: 'image/svg+xml' }));
-        image.alt = curve.description;
-        image.style.minWidth = `${curve.readable_width}px`;
-        const box = document.createElement('div');
-        box.className = 'picture';
-        box.tabIndex = 0;
-        box.setAttribute('role', 'group');
-        box.setAttribute('aria-label', 'backprop-recall-curve.svg');
-        box.append(image);
-        const caption = document.createElement('figcaption');
-        caption.append(download_link('backprop-recall-curve.svg', curve.svg, 'image/svg+xml'), ' ',
-                       download_link('backprop-recall-noise.tsv', started.noise, 'text/tab-separated-values'));
-        figure.append(box, caption);
+        const noise = new Blob([started.noise], { type: 'text/tab-separated-values' });
+        show_picture(figure, { name: 'backprop-recall-curve.svg', ...curve },
+                     [['backprop-recall-noise.tsv', noise]]);
       }
       element('recall').hidden = false;
       start_letter(0);

@@ -9,9 +9,7 @@
 // A file: { name (in the folder on the disk), handle (null until open), opened (resolves
 // then), changed (by the program, which disk_files.js tells), size_when_open }.
 
-// What the folder may hold in memory, all its files together: a write past it fails as
-// on a full disk.
-export const most_memory_bytes = 256 * 1024 * 1024;
+import { most_memory_bytes } from '../shared/memory_bound.js';
 
 // The folder of the names path (from the disk's root, made where missing), or in memory
 // where path is null or the browser opens no handle there: { kept: 'disk' or 'memory',

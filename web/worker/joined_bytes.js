@@ -1,5 +1,5 @@
-// Byte chunks made one: the page's terminal and the program's worker hand bytes over in
-// batches, which each gathers from the chunks it was given.
+// Byte chunks made one: the program's worker hands bytes over to the page in batches,
+// each gathered from the chunks the program and its line discipline wrote.
 
 // The bytes of chunks (arrays of byte values), one after the other, in a buffer of their
 // own (which the worker hands over to the page).
