@@ -11,7 +11,7 @@
 #include "backprop_plot/messages.hpp"
 #include "backprop_plot/tables.hpp"
 #include "backprop_record/pattern_names.hpp"
-#include "common/text.hpp"
+#include "text/formatted.hpp"
 
 namespace pm = plot_messages;
 

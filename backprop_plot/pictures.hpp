@@ -9,7 +9,7 @@
 #include "backprop/shape.hpp"
 #include "backprop_plot/state.hpp"
 #include "backprop_record/record.hpp"
-#include "common/outcome.hpp"
+#include "text/outcome.hpp"
 
 // The error curve's colours, as gnuplot and SVG name them: the pass total's, one a
 // pattern (ten told apart easily, none the total's black or near the bounds' red) and

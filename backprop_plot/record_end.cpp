@@ -6,7 +6,7 @@
 
 #include "backprop_plot/messages.hpp"
 #include "backprop_record/record_file.hpp"
-#include "common/text.hpp"
+#include "text/formatted.hpp"
 
 namespace pm = plot_messages;
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "backprop_plot/state.hpp"
-#include "common/outcome.hpp"
+#include "text/outcome.hpp"
 
 // Done when the record read holds a whole pass to draw; else failed with where it ends.
 outcome whole_pass_read(const plot_state& state);
