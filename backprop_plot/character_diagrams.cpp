@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "backprop_plot/messages.hpp"
-#include "backprop_plot/tables.hpp"
+#include "backprop_plot/picture_texts.hpp"
 #include "backprop_record/pattern_names.hpp"
 #include "text/formatted.hpp"
 
