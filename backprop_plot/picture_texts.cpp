@@ -35,20 +35,21 @@ std::string picture_title(const backprop_record& record, picture_kind kind) {
   // The iteration count of the end message: one past the last presentation.
   const std::int64_t iterations = record.passes.back().iteration + 1;
   switch (end_of_training(record)) {
-    case training_end::complete:
+    case recorded_training_end::complete:
       return formatted(pm::error_title_complete, passes.c_str(), iterations);
-    case training_end::learning_error:
+    case recorded_training_end::learning_error:
       return formatted(pm::error_title_learning_error, passes.c_str(), iterations);
-    case training_end::cut_short: break;
+    case recorded_training_end::cut_short: break;
   }
   return formatted(pm::error_title_cut_short, passes.c_str(), record.pass_count);
 }
 
-training_end end_of_training(const backprop_record& record) {
+recorded_training_end end_of_training(const backprop_record& record) {
   if (record.end != record_end::complete && record.end != record_end::inside_final &&
       record.end != record_end::inside_weights)
-    return training_end::cut_short;
-  return record.learning_error ? training_end::learning_error : training_end::complete;
+    return recorded_training_end::cut_short;
+  return record.learning_error ? recorded_training_end::learning_error
+                               : recorded_training_end::complete;
 }
 
 std::vector<bound_line> bound_lines(const backprop_record& record, bool terminal) {

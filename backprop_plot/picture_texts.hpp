@@ -30,10 +30,10 @@ bool record_holds(const backprop_record& record, picture_kind kind);
 // The picture's title, as drawn over it.
 std::string picture_title(const backprop_record& record, picture_kind kind);
 
-// How the training of a record ended, as the error curve's title tells it: a record cut
-// off in the end message or after it ended as its last pass did.
-enum class training_end { complete, learning_error, cut_short };
-training_end end_of_training(const backprop_record& record);
+// How the training that a record records ended, as the error curve's title tells it: a
+// record cut off in the end message or after it ended as its last pass did.
+enum class recorded_training_end { complete, learning_error, cut_short };
+recorded_training_end end_of_training(const backprop_record& record);
 
 // A bound drawn across the error curve: a pattern's error, and its legend.
 struct bound_line {

@@ -63,11 +63,11 @@ std::string text_table(const backprop_record& record) {
   row("middle neurodes", number(middle_count), "");
   row("output neurodes", number(output_count), "");
 
-  const training_end end = end_of_training(record);
+  const recorded_training_end end = end_of_training(record);
   row("end", "",
-      end == training_end::complete         ? pm::end_complete
-      : end == training_end::learning_error ? pm::end_learning_error
-                                            : pm::end_cut_short);
+      end == recorded_training_end::complete         ? pm::end_complete
+      : end == recorded_training_end::learning_error ? pm::end_learning_error
+                                                     : pm::end_cut_short);
   row("error title", "", picture_title(record, picture_kind::error));
   row("error xlabel", "", pm::error_xlabel);
   row("error ylabel", "", error_ylabel());
