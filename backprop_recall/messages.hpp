@@ -128,6 +128,5 @@ inline constexpr char bar = '#';
 // The tables of --data
 inline constexpr char letters_table[] = "backprop-recall.tsv";
 inline constexpr char noise_table[] = "backprop-recall-noise.tsv";
-inline constexpr char written[] = "%s\n";
 
 }  // namespace recall_messages
