@@ -20,6 +20,24 @@ void show_grid(const grid& cells) {
   }
 }
 
+// The sample output: both patterns under headings that number them 1 and 2 (every other
+// message numbers them 0 and 1).
+void show_sample_output(const adaline_state& state) {
+  std::fputs(adaline_messages::sample_heading, stdout);
+  std::fputs(adaline_messages::input_pattern_1, stdout);
+  show_grid(state.patterns[0]);
+  std::fputs(adaline_messages::input_pattern_2, stdout);
+  show_grid(state.patterns[1]);
+}
+
+// The pause: whatever character comes next, a line end included; at the end of input
+// it returns at once.
+void wait_for_return() {
+  std::fputs(adaline_messages::return_to_continue, stdout);
+  char ignored = 0;
+  read_character(ignored);
+}
+
 }  // namespace
 
 void seed_weights(adaline_state& state) {
@@ -49,14 +67,8 @@ void build_patterns(adaline_state& state) {
 std::int16_t set_up_patterns(adaline_state& state) {
   if (open_script_file(state) != 0) return -1;
   build_patterns(state);
-  std::fputs(adaline_messages::sample_heading, stdout);
-  std::fputs(adaline_messages::input_pattern_1, stdout);
-  show_grid(state.patterns[0]);
-  std::fputs(adaline_messages::input_pattern_2, stdout);
-  show_grid(state.patterns[1]);
-  std::fputs(adaline_messages::return_to_continue, stdout);
-  char ignored = 0;
-  read_character(ignored);
+  show_sample_output(state);
+  wait_for_return();
   return 0;
 }
 

@@ -13,8 +13,9 @@ void seed_weights(adaline_state& state);
 // Both patterns and their divisors, into the state; nothing printed.
 void build_patterns(adaline_state& state);
 
-// Opens "kelscript", builds both patterns, prints the sample output, waits for one
-// character: 0, or -1 at once when "kelscript" is refused (script_file.hpp).
+// The set-up of the run, all of it: opens "kelscript", builds both patterns, prints the
+// sample output and waits for one character (the pause "Return to continue..."): 0, or
+// -1 at once when "kelscript" is refused (script_file.hpp).
 std::int16_t set_up_patterns(adaline_state& state);
 
 void set_answers(adaline_state& state);

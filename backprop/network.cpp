@@ -3,9 +3,9 @@
 #include "backprop/network.hpp"
 
 #include "common/arithmetic_clones.hpp"
-#include "common/exponential.hpp"
 #include "common/messages.hpp"
 #include "common/seed_dialogue.hpp"
+#include "exponential/exponential.hpp"
 
 void seed_network(backprop_state& state) {
   ask_seed(state.random, common_messages::seed_prompt);

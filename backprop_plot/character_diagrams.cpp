@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "backprop_plot/messages.hpp"
-#include "backprop_plot/tables.hpp"
+#include "backprop_plot/picture_texts.hpp"
 #include "backprop_record/pattern_names.hpp"
-#include "common/text.hpp"
+#include "text/formatted.hpp"
 
 namespace pm = plot_messages;
 

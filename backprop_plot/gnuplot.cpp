@@ -17,8 +17,8 @@
 #include <cstring>
 
 #include "backprop_plot/messages.hpp"
-#include "common/text.hpp"
 #include "output_set/stop_signals.hpp"
+#include "text/formatted.hpp"
 
 namespace pm = plot_messages;
 

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string>
 
-#include "common/outcome.hpp"
+#include "text/outcome.hpp"
 
 // The most that gnuplot may print for one picture, in bytes: 64 MiB, some fifty times the
 // largest picture drawn here (the SVG error curve of a long run, some 120 KiB a curve:

@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "backprop_plot/messages.hpp"
+#include "backprop_plot/missing_parts.hpp"
 #include "backprop_plot/options.hpp"
 #include "backprop_plot/outputs.hpp"
-#include "backprop_plot/record_end.hpp"
 #include "backprop_plot/state.hpp"
 #include "backprop_record/record_file.hpp"
 #include "common/console.hpp"
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
   // Where a record cut short ends, once what could be made of it is out.
   std::fflush(stdout);  // the names of the files written come first
   if (made.ok())
-    report_record_end(state);
+    report_missing_parts(state);
   else
     tell_failure(made);
   if (flush_standard_output() != 0 || !made.ok()) return exit_status::failure;

@@ -12,6 +12,8 @@
 #include "backprop_plot/character_diagrams.hpp"
 #include "backprop_plot/gnuplot.hpp"
 #include "backprop_plot/messages.hpp"
+#include "backprop_plot/picture_file.hpp"
+#include "backprop_plot/picture_texts.hpp"
 #include "backprop_plot/pictures.hpp"
 #include "backprop_plot/tables.hpp"
 #include "output_set/output_set.hpp"
@@ -22,10 +24,13 @@ namespace {
 
 // The output file of a picture in a format of files (png, svg or data).
 std::string file_name(picture_kind kind, output_kind format) {
+  const char* name = kind == picture_kind::error     ? pm::error_picture
+                     : kind == picture_kind::weights ? pm::weights_picture
+                                                     : pm::responses_picture;
   const char* extension = format == output_kind::svg    ? pm::svg
                           : format == output_kind::data ? pm::table
                                                         : pm::png;
-  return std::string(picture_file_name(kind)) + extension;
+  return std::string(name) + extension;
 }
 
 std::string table_of(const backprop_record& record, picture_kind kind) {

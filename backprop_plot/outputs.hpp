@@ -4,7 +4,7 @@
 #pragma once
 
 #include "backprop_plot/state.hpp"
-#include "common/outcome.hpp"
+#include "text/outcome.hpp"
 
 // Done when everything asked for was made; failed with no output file changed. The files
 // of the chosen kind that the record cannot give are removed, and named in

@@ -4,14 +4,13 @@
 #include "backprop_plot/pictures.hpp"
 
 #include <cinttypes>
-#include <cstring>
-#include <iterator>
 
 #include "backprop/shape.hpp"
 #include "backprop_plot/messages.hpp"
+#include "backprop_plot/picture_file.hpp"
 #include "backprop_plot/tables.hpp"
 #include "backprop_record/pattern_names.hpp"
-#include "common/text.hpp"
+#include "text/formatted.hpp"
 
 namespace pm = plot_messages;
 
@@ -23,10 +22,6 @@ struct picture_size {
   int height;
 };
 constexpr picture_size sizes[] = {{1200, 800}, {1500, 640}, {1200, 800}};
-
-// gnuplot's name for the SVG picture, which it also makes its title; set_svg_title puts
-// the picture's title in its place.
-constexpr char svg_name[] = "backprop_plot";
 
 // The picture's size by its kind.
 const picture_size& size_of(picture_kind kind) { return sizes[static_cast<int>(kind)]; }
@@ -253,71 +248,6 @@ std::string responses_script(const backprop_record& record, const picture_target
 
 }  // namespace
 
-bool record_holds(const backprop_record& record, picture_kind kind) {
-  switch (kind) {
-    case picture_kind::error: return record.pass_count > 0;
-    case picture_kind::weights: return record.weights_posted;
-    case picture_kind::responses: return record.responses_posted;
-  }
-  return false;
-}
-
-const char* picture_file_name(picture_kind kind) {
-  switch (kind) {
-    case picture_kind::error: return pm::error_picture;
-    case picture_kind::weights: return pm::weights_picture;
-    case picture_kind::responses: return pm::responses_picture;
-  }
-  return pm::error_picture;
-}
-
-std::string picture_title(const backprop_record& record, picture_kind kind) {
-  if (kind == picture_kind::weights) return pm::weights_title;
-  if (kind == picture_kind::responses) return pm::responses_title;
-  const std::string passes =
-      record.pass_count == 1 ? pm::one_pass : formatted(pm::passes, record.pass_count);
-  // The iteration count of the end message: one past the last presentation.
-  const std::int64_t iterations = record.passes.back().iteration + 1;
-  switch (end_of_training(record)) {
-    case training_end::complete:
-      return formatted(pm::error_title_complete, passes.c_str(), iterations);
-    case training_end::learning_error:
-      return formatted(pm::error_title_learning_error, passes.c_str(), iterations);
-    case training_end::cut_short: break;
-  }
-  return formatted(pm::error_title_cut_short, passes.c_str(), record.pass_count);
-}
-
-training_end end_of_training(const backprop_record& record) {
-  if (record.end != record_end::complete && record.end != record_end::inside_final &&
-      record.end != record_end::inside_weights)
-    return training_end::cut_short;
-  return record.learning_error ? training_end::learning_error : training_end::complete;
-}
-
-std::vector<bound_line> bound_lines(const backprop_record& record, bool terminal) {
-  std::vector<bound_line> bounds = {
-      {completion_bound, formatted(terminal ? pm::completion_bound_terminal : pm::completion_bound,
-                                   completion_bound)}};
-  if (record.learning_error)
-    bounds.push_back({error_bound, formatted(terminal ? pm::learning_error_bound_terminal
-                                                      : pm::learning_error_bound,
-                                             error_bound)});
-  return bounds;
-}
-
-std::string error_ylabel() { return formatted(pm::error_ylabel, output_count); }
-
-std::string middle_layer_label(const backprop_record& record) {
-  return formatted(pm::middle_layer_label, input_count, largest_middle_weight(record));
-}
-
-std::string middle_neurode_title(int i) { return formatted(pm::middle_neurode_title, i); }
-
-std::string output_layer_title(const backprop_record& record) {
-  return formatted(pm::output_layer_title, middle_count, largest_output_weight(record));
-}
-
 std::string picture_script(const backprop_record& record, picture_kind kind,
                            const picture_target& target) {
   switch (kind) {
@@ -326,41 +256,4 @@ std::string picture_script(const backprop_record& record, picture_kind kind,
     case picture_kind::responses: return responses_script(record, target);
   }
   return {};
-}
-
-outcome check_picture(const std::string& name, const std::string& bytes, output_kind format) {
-  if (format == output_kind::svg) {
-    const std::size_t end = bytes.find_last_not_of(" \t\r\n");
-    constexpr std::string_view closing = "</svg>";
-    if (end == std::string::npos || end + 1 < closing.size() ||
-        bytes.compare(end + 1 - closing.size(), closing.size(), closing) != 0)
-      return outcome::failed(formatted(pm::file_failed, name.c_str(), pm::svg_cut_short));
-    return outcome::done();
-  }
-  // A PNG picture starts with its signature and ends with the IEND chunk: no data, its
-  // type and its CRC.
-  constexpr std::string_view signature("\x89PNG\r\n\x1a\n", 8);
-  constexpr std::string_view iend("\0\0\0\0IEND\xae\x42\x60\x82", 12);
-  if (bytes.size() < signature.size() + iend.size() || bytes.compare(0, 8, signature) != 0 ||
-      bytes.compare(bytes.size() - iend.size(), iend.size(), iend) != 0)
-    return outcome::failed(formatted(pm::file_failed, name.c_str(), pm::png_cut_short));
-  return outcome::done();
-}
-
-void set_svg_title(std::string& svg, const std::string& title) {
-  const std::string given = std::string("<title>") + svg_name + "</title>";
-  const std::size_t at = svg.find(given);
-  if (at == std::string::npos) return;
-  std::string escaped = "<title>";
-  for (const char c : title) {
-    if (c == '&')
-      escaped += "&amp;";
-    else if (c == '<')
-      escaped += "&lt;";
-    else if (c == '>')
-      escaped += "&gt;";
-    else
-      escaped += c;
-  }
-  svg.replace(at, given.size(), escaped + "</title>");
 }

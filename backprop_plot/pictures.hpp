@@ -1,28 +1,12 @@
-// The three pictures of a record: the error curve, the final weights as Hinton diagrams
-// and the final responses; what each shows, its gnuplot script with the data inline, and
-// the check that what gnuplot gave back is a whole picture.
+// The gnuplot scripts of the three pictures of a record: the error curve, the final
+// weights as Hinton diagrams and the final responses, each with its data inline.
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "backprop/shape.hpp"
+#include "backprop_plot/picture_texts.hpp"
 #include "backprop_plot/state.hpp"
 #include "backprop_record/record.hpp"
-#include "common/outcome.hpp"
-
-// The error curve's colours, as gnuplot and SVG name them: the pass total's, one a
-// pattern (ten told apart easily, none the total's black or near the bounds' red) and
-// the bounds'.
-inline constexpr char total_colour[] = "black";
-inline constexpr const char* pattern_colours[max_patterns] = {
-    "#1f77b4", "#ff7f0e", "#2ca02c", "#9467bd", "#8c564b",
-    "#e377c2", "#7f7f7f", "#bcbd22", "#17becf", "#000080"};
-inline constexpr char bound_colour[] = "#e00000";
-
-enum class picture_kind { error, weights, responses };
-inline constexpr picture_kind picture_kinds[] = {picture_kind::error, picture_kind::weights,
-                                                 picture_kind::responses};
 
 // What a picture is drawn on: a PNG or SVG picture of its own size, or (for the error
 // curve only) the character terminal of columns by lines.
@@ -32,46 +16,8 @@ struct picture_target {
   int lines;           // for the terminal: 15 to 1000
 };
 
-// Whether the record holds what the picture shows: the error curve always (it has a
-// whole pass), the weights and the responses once read whole.
-bool record_holds(const backprop_record& record, picture_kind kind);
-
-// The picture's file name without its extension: "backprop-error".
-const char* picture_file_name(picture_kind kind);
-
-// The picture's title, as drawn over it.
-std::string picture_title(const backprop_record& record, picture_kind kind);
-
-// How the training of a record ended, as the error curve's title tells it: a record cut
-// off in the end message or after it ended as its last pass did.
-enum class training_end { complete, learning_error, cut_short };
-training_end end_of_training(const backprop_record& record);
-
-// A bound drawn across the error curve: a pattern's error, and its legend.
-struct bound_line {
-  double value;
-  std::string legend;
-};
-// The completion bound, and after an error in learning the error bound that a pattern
-// reached, named as in a picture or (terminal) on the character terminal.
-std::vector<bound_line> bound_lines(const backprop_record& record, bool terminal);
-
-// The texts the pictures draw that hold a number: the error axis, the middle layer's
-// scale, a middle neurode's panel and the output layer's panel (three lines).
-std::string error_ylabel();
-std::string middle_layer_label(const backprop_record& record);
-std::string middle_neurode_title(int i);
-std::string output_layer_title(const backprop_record& record);
-
 // The gnuplot script that prints the picture on gnuplot's standard output. The only
 // texts in it that come from the record are numbers, in datablocks, and the characters
 // of the pattern names, in single-quoted strings: gnuplot reads none of them as code.
 std::string picture_script(const backprop_record& record, picture_kind kind,
                            const picture_target& target);
-
-// Whether the bytes gnuplot printed for the file name are a whole picture of the format
-// (png or svg): failed with the name and what is missing.
-outcome check_picture(const std::string& name, const std::string& bytes, output_kind format);
-
-// Puts title in place of the title gnuplot gives an SVG picture.
-void set_svg_title(std::string& svg, const std::string& title);

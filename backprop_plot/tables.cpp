@@ -3,24 +3,13 @@
 #include "backprop_plot/tables.hpp"
 
 #include <cinttypes>
-#include <cmath>
 
 #include "backprop_plot/messages.hpp"
-#include "backprop_plot/pictures.hpp"
+#include "backprop_plot/picture_texts.hpp"
 #include "backprop_record/pattern_names.hpp"
-#include "common/text.hpp"
+#include "text/formatted.hpp"
 
 namespace pm = plot_messages;
-
-namespace {
-
-double largest_size(const double* weights, int count) {
-  double largest = 0.0;
-  for (int n = 0; n < count; ++n) largest = std::fmax(largest, std::fabs(weights[n]));
-  return largest;
-}
-
-}  // namespace
 
 std::string error_table(const backprop_record& record) {
   std::string text = "pass\titeration\ttotal";
@@ -74,11 +63,11 @@ std::string text_table(const backprop_record& record) {
   row("middle neurodes", number(middle_count), "");
   row("output neurodes", number(output_count), "");
 
-  const training_end end = end_of_training(record);
+  const recorded_training_end end = end_of_training(record);
   row("end", "",
-      end == training_end::complete         ? pm::end_complete
-      : end == training_end::learning_error ? pm::end_learning_error
-                                            : pm::end_cut_short);
+      end == recorded_training_end::complete         ? pm::end_complete
+      : end == recorded_training_end::learning_error ? pm::end_learning_error
+                                                     : pm::end_cut_short);
   row("error title", "", picture_title(record, picture_kind::error));
   row("error xlabel", "", pm::error_xlabel);
   row("error ylabel", "", error_ylabel());
@@ -111,12 +100,4 @@ std::string text_table(const backprop_record& record) {
     row("responses xlabel", "", pm::responses_xlabel);
   }
   return text;
-}
-
-double largest_middle_weight(const backprop_record& record) {
-  return largest_size(&record.mid_weights[0][0], middle_count * input_count);
-}
-
-double largest_output_weight(const backprop_record& record) {
-  return largest_size(&record.out_weights[0][0], output_count * middle_count);
 }

@@ -35,7 +35,3 @@ std::string response_table(const backprop_record& record);
 // "output xlabel", "output ylabel"; once the responses are read, "responses title",
 // "desired heading", "final heading", "responses xlabel". The record must hold a pass.
 std::string text_table(const backprop_record& record);
-
-// The largest size of a weight of each layer, >= 0 (0 where all are 0).
-double largest_middle_weight(const backprop_record& record);
-double largest_output_weight(const backprop_record& record);

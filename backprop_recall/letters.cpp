@@ -7,10 +7,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "backprop/training_set.hpp"
 #include "backprop_recall/messages.hpp"
 #include "common/input_file.hpp"
+#include "text/formatted.hpp"
 
 namespace rm = recall_messages;
 
@@ -20,44 +22,32 @@ namespace {
 // larger file (of blanks or digits without end) would be read at length for nothing.
 constexpr off_t most_letters_bytes = 1 << 20;
 
-// The fault's one line.
-void report_fault(const char* name, const training_set_reading& reading) {
+// Why the reading failed: the fault, after the file's name.
+std::string fault_text(const char* name, const training_set_reading& reading) {
   switch (reading.fault) {
     case training_set_fault::none: break;
     case training_set_fault::header:
-      if (reading.count_read < 0)
-        std::fprintf(stderr, rm::letters_empty, rm::name, name);
-      else
-        std::fprintf(stderr, rm::letters_header, rm::name, name, reading.count_read);
-      break;
-    case training_set_fault::count: std::fprintf(stderr, rm::letters_count, rm::name, name); break;
-    case training_set_fault::layout:
-      std::fprintf(stderr, rm::letters_layout, rm::name, name);
-      break;
-    case training_set_fault::input:
-      std::fprintf(stderr, rm::letters_input, rm::name, name, reading.pattern);
-      break;
-    case training_set_fault::desired:
-      std::fprintf(stderr, rm::letters_desired, rm::name, name, reading.pattern);
-      break;
+      if (reading.count_read < 0) return formatted(rm::letters_empty, name);
+      return formatted(rm::letters_header, name, reading.count_read);
+    case training_set_fault::count: return formatted(rm::letters_count, name);
+    case training_set_fault::layout: return formatted(rm::letters_layout, name);
+    case training_set_fault::input: return formatted(rm::letters_input, name, reading.pattern);
+    case training_set_fault::desired: return formatted(rm::letters_desired, name, reading.pattern);
   }
+  return {};
 }
 
 }  // namespace
 
-std::int16_t load_letters(recall_state& state) {
+outcome load_letters(recall_state& state) {
   const char* name = state.letters_name;
   const char* reason = nullptr;
   std::FILE* file = open_input_file(name, reason);
-  if (file == nullptr) {
-    std::fprintf(stderr, rm::letters_reason, rm::name, name, reason);
-    return -1;
-  }
+  if (file == nullptr) return outcome::failed(formatted(rm::letters_reason, name, reason));
   struct stat status = {};
   if (fstat(fileno(file), &status) == 0 && status.st_size > most_letters_bytes) {
     std::fclose(file);
-    std::fprintf(stderr, rm::letters_too_large, rm::name, name);
-    return -1;
+    return outcome::failed(formatted(rm::letters_too_large, name));
   }
   backprop_state& network = state.network;
   errno = 0;
@@ -66,18 +56,11 @@ std::int16_t load_letters(recall_state& state) {
   // instead of what the reading then lacked.
   const int read_error = std::ferror(file) != 0 ? (errno != 0 ? errno : EIO) : 0;
   std::fclose(file);
-  if (read_error != 0) {
-    std::fprintf(stderr, rm::letters_reason, rm::name, name, std::strerror(read_error));
-    return -1;
-  }
-  if (reading.fault != training_set_fault::none) {
-    report_fault(name, reading);
-    return -1;
-  }
-  if (network.pattern_count < 1) {
-    std::fprintf(stderr, rm::no_letters, rm::name, name, network.pattern_count);
-    return -1;
-  }
+  if (read_error != 0)
+    return outcome::failed(formatted(rm::letters_reason, name, std::strerror(read_error)));
+  if (reading.fault != training_set_fault::none) return outcome::failed(fault_text(name, reading));
+  if (network.pattern_count < 1)
+    return outcome::failed(formatted(rm::no_letters, name, network.pattern_count));
   std::memcpy(state.letters, network.inputs, sizeof state.letters);
-  return 0;
+  return outcome::done();
 }

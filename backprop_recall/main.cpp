@@ -14,13 +14,29 @@
 #include "common/exit_status.hpp"
 #include "output_set/stop_signals.hpp"
 
+namespace {
+
+// Every failure is told here, as one line on standard error, after what standard output
+// holds (the names of the tables written).
+void tell_failure(const outcome& failure) {
+  flush_standard_output();
+  std::fprintf(stderr, recall_messages::failure_line, recall_messages::name, failure.why().c_str());
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   set_up_console();
   static recall_state state{};
   if (const auto status = read_options(argc, argv, state)) return *status;
 
   // Both files are read whole before anything is shown or written.
-  if (load_final_weights(state) != 0 || load_letters(state) != 0) return exit_status::failure;
+  outcome loaded = load_final_weights(state);
+  if (loaded.ok()) loaded = load_letters(state);
+  if (!loaded.ok()) {
+    tell_failure(loaded);
+    return exit_status::failure;
+  }
   recall_letters(state);
   if (state.noise || state.curve) recall_with_noise(state);
   write_overflows(state);
@@ -30,9 +46,7 @@ int main(int argc, char** argv) {
     catch_stops_while_writing();
     const outcome written = write_tables(state);
     if (!written.ok()) {
-      flush_standard_output();  // the names of the tables written come first
-      std::fprintf(stderr, recall_messages::failure_line, recall_messages::name,
-                   written.why().c_str());
+      tell_failure(written);
       return exit_status::failure;
     }
   } else {

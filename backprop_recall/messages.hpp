@@ -1,6 +1,7 @@
 // Every message of backprop-recall, exactly as printed. The report goes to standard
-// output (or, with --data, the names of the tables written); every message of a fault
-// is one line on standard error.
+// output (or, with --data, the names of the tables written); every message goes to
+// standard error. A failure is told as failure_line with the program's name and one of
+// the texts marked "why" below.
 #pragma once
 
 #include <cinttypes>
@@ -48,31 +49,32 @@ inline constexpr char bad_seed[] = "%s: --seed takes a number from -32768 to 327
 inline constexpr char trials_without_noise[] =
     "%s: --trials and --seed are for the noisy copies of --noise or --curve\n";
 
-// A failure told by an operation's outcome: the program's name and why.
+// A failure: the program's name and why.
 inline constexpr char failure_line[] = "%s: %s\n";
 
-// The record, read and told as backprop-plot reads and tells it (record_messages)
+// Why: the record, read and told as backprop-plot reads and tells it (record_messages),
+// ends before the final weights.
 inline constexpr char no_final_weights[] =
-    "%s: %s: the record ends at line %" PRId64 ", before the final weights (a run cut short)\n";
+    "%s: the record ends at line %" PRId64 ", before the final weights (a run cut short)";
 
-// The letters; a file that cannot be opened or read is told with the reason.
-inline constexpr char letters_reason[] = "%s: %s: %s\n";
-inline constexpr char letters_empty[] = "%s: %s: not a training set (the file holds no number)\n";
+// Why, each after the letters' file name: a file that cannot be opened or read is told
+// with the reason.
+inline constexpr char letters_reason[] = "%s: %s";
+inline constexpr char letters_empty[] = "%s: not a training set (the file holds no number)";
 inline constexpr char letters_header[] =
-    "%s: %s: not a training set (the first line should hold 3 integers; it holds %d)\n";
+    "%s: not a training set (the first line should hold 3 integers; it holds %d)";
 inline constexpr char letters_count[] =
-    "%s: %s: not a training set (no letter count on the second line)\n";
+    "%s: not a training set (no letter count on the second line)";
 inline constexpr char letters_layout[] =
-    "%s: %s: letters laid out wrongly (the first line's input lines reach past the " shape_text(
-        BACKPROP_INPUT_COUNT) " inputs)\n";
+    "%s: letters laid out wrongly (the first line's input lines reach past the " shape_text(
+        BACKPROP_INPUT_COUNT) " inputs)";
 inline constexpr char letters_input[] =
-    "%s: %s: letter %d is cut short (an input line lacks its " shape_text(
-        BACKPROP_LINE_LENGTH) " integers)\n";
+    "%s: letter %d is cut short (an input line lacks its " shape_text(
+        BACKPROP_LINE_LENGTH) " integers)";
 inline constexpr char letters_desired[] =
-    "%s: %s: letter %d lacks its " shape_text(BACKPROP_OUTPUT_COUNT) " desired outputs\n";
-inline constexpr char no_letters[] = "%s: %s: holds no letter (its count is %d)\n";
-inline constexpr char letters_too_large[] =
-    "%s: %s: not a training set (a file of more than 1 MiB)\n";
+    "%s: letter %d lacks its " shape_text(BACKPROP_OUTPUT_COUNT) " desired outputs";
+inline constexpr char no_letters[] = "%s: holds no letter (its count is %d)";
+inline constexpr char letters_too_large[] = "%s: not a training set (a file of more than 1 MiB)";
 
 // The exponential's overflows, told once on standard error
 inline constexpr char exp_overflows[] = "%s: exp: OVERFLOW error (%" PRId64
@@ -126,6 +128,5 @@ inline constexpr char bar = '#';
 // The tables of --data
 inline constexpr char letters_table[] = "backprop-recall.tsv";
 inline constexpr char noise_table[] = "backprop-recall-noise.tsv";
-inline constexpr char written[] = "%s\n";
 
 }  // namespace recall_messages

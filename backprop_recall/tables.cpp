@@ -5,8 +5,8 @@
 #include "backprop_recall/messages.hpp"
 #include "backprop_recall/recall.hpp"
 #include "backprop_record/pattern_names.hpp"
-#include "common/text.hpp"
 #include "output_set/output_set.hpp"
+#include "text/formatted.hpp"
 
 namespace rm = recall_messages;
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "backprop_recall/state.hpp"
-#include "common/outcome.hpp"
+#include "text/outcome.hpp"
 
 // backprop-recall.tsv: "pattern", "wanted", "output 0" ... "output 7", "reads as",
 // "right", "pixels": a row a letter; the outputs with 3 decimals, right 1 or 0, the

@@ -2,7 +2,7 @@
 #include "backprop_record/pattern_names.hpp"
 
 #include "backprop_record/messages.hpp"
-#include "common/text.hpp"
+#include "text/formatted.hpp"
 
 int spelled_code(const double (&desired)[output_count]) {
   int code = 0;

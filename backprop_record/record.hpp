@@ -76,7 +76,7 @@ struct backprop_record {
 
 // The bytes at a record's end that read_record_ending reads after the first pass: the
 // last passes, the weights and the final showing of 10 patterns take some 9 KiB.
-inline constexpr long ending_window = 64 * 1024;
+inline constexpr long ending_window = 64L * 1024;
 
 // Reads the whole record from file into record.
 void read_record(std::FILE* file, backprop_record& record);

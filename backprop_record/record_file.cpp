@@ -12,7 +12,7 @@
 
 #include "backprop_record/messages.hpp"
 #include "common/input_file.hpp"
-#include "common/text.hpp"
+#include "text/formatted.hpp"
 
 namespace rm = record_messages;
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "backprop_record/record.hpp"
-#include "common/outcome.hpp"
+#include "text/outcome.hpp"
 
 // Whether name is "-", standard input.
 bool is_standard_input(const char* name);

@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "common/exponential.hpp"
+#include "exponential/exponential.hpp"
 
 namespace {
 

@@ -11,7 +11,6 @@ inline constexpr char error_reason[] = ": %s";
 inline constexpr char line_end[] = "\n";
 inline constexpr char floating_point_error[] = "Floating point error: %s";
 inline constexpr char overflow[] = "Overflow.";
-inline constexpr char math_error[] = "%s: %s error\n";
 
 // The seed dialogue of outstar and backprop
 inline constexpr char seed_prompt[] = "\n Please enter a random number seed (1..32767):  ";

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "common/exponential.hpp"
-#include "common/exponential_paths.hpp"
+#include "exponential/exponential.hpp"
+#include "exponential/exponential_paths.hpp"
 #include "fuzz/fuzz_support.hpp"
 #include "tests/mpfr_exponential.hpp"
 

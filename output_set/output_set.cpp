@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "common/text.hpp"
 #include "output_set/messages.hpp"
 #include "output_set/stop_signals.hpp"
+#include "text/formatted.hpp"
 
 namespace om = output_set_messages;
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/outcome.hpp"
+#include "text/outcome.hpp"
 
 // A name of the set: a new file, whole under its temporary name, or a file to remove.
 struct staged_file {

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Writes common/exponential_table.hpp: the constants of the exponential's short and long
+"""Writes exponential/exponential_table.hpp: the constants of the exponential's short and long
 paths, computed here with Python's decimal arithmetic at 80 digits, each rounded once to the
 nearest double. Re-run after a change of the table's layout; the MPFR test checks every
 entry.
 
-    python3 scripts/make_exponential_table.py > common/exponential_table.hpp
+    python3 scripts/make_exponential_table.py > exponential/exponential_table.hpp
 """
 import math
 from decimal import Decimal, getcontext

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "backprop/network.hpp"
-#include "common/exponential.hpp"
+#include "exponential/exponential.hpp"
 #include "tests/test_support.hpp"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <cstdlib>
 
 #include "common/bit_copy.hpp"
-#include "common/exponential.hpp"
-#include "common/exponential_paths.hpp"
+#include "exponential/exponential.hpp"
+#include "exponential/exponential_paths.hpp"
 
 namespace {
 

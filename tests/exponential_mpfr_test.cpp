@@ -21,9 +21,9 @@
 #include "backprop/adaptation.hpp"
 #include "backprop/network.hpp"
 #include "backprop/training.hpp"
-#include "common/exponential.hpp"
-#include "common/exponential_paths.hpp"
-#include "common/exponential_table.hpp"
+#include "exponential/exponential.hpp"
+#include "exponential/exponential_paths.hpp"
+#include "exponential/exponential_table.hpp"
 #include "tests/mpfr_exponential.hpp"
 #include "tests/test_support.hpp"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "backprop_plot/character_diagrams.hpp"
-#include "backprop_plot/pictures.hpp"
-#include "backprop_plot/tables.hpp"
+#include "backprop_plot/picture_file.hpp"
+#include "backprop_plot/picture_texts.hpp"
 #include "backprop_record/pattern_names.hpp"
 
 namespace {

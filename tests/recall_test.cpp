@@ -48,8 +48,8 @@ struct loaded {
     state.letters_name = "alphabet";
     state.trials = 100;
     state.seed = 1;
-    EXPECT_EQ(0, load_final_weights(state));
-    EXPECT_EQ(0, load_letters(state));
+    EXPECT_TRUE(load_final_weights(state).ok());
+    EXPECT_TRUE(load_letters(state).ok());
     recall_letters(state);
   }
 };

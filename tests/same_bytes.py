@@ -276,7 +276,7 @@ def i386():
     # With x87 arithmetic the build must stop, saying why, rather than give other runs.
     x87 = subprocess.run(["g++", "-std=c++20", "-m32", "-mfpmath=387", "-idirafter",
                           "/usr/include/x86_64-linux-gnu", "-I", source_dir, "-fsyntax-only",
-                          os.path.join(source_dir, "common", "exponential.cpp")],
+                          os.path.join(source_dir, "exponential", "exponential.cpp")],
                          capture_output=True, text=True)
     if x87.returncode == 0 or "excess precision" not in x87.stderr:
         fail("an i386 build with x87 arithmetic does not stop at compile time: "
@@ -294,11 +294,12 @@ def project_version():
 
 def wasm_built_backprop():
     """backprop compiled by Emscripten for node into BUILD_DIR/same-bytes/wasm, from the
-    sources of common/ and backprop/ with the flags of the native build that decide its
-    arithmetic: its JavaScript, or None."""
+    sources of common/, exponential/ and backprop/ with the flags of the native build that
+    decide its arithmetic: its JavaScript, or None."""
     build = os.path.join(build_root, "wasm")
     os.makedirs(build, exist_ok=True)
     sources = sorted(glob.glob(os.path.join(source_dir, "common", "*.cpp")) +
+                     glob.glob(os.path.join(source_dir, "exponential", "*.cpp")) +
                      glob.glob(os.path.join(source_dir, "backprop", "*.cpp")))
     flags = ["-std=c++20", "-O2", "-ffp-contract=off", "-fno-exceptions", "-I", source_dir,
              f"-DNEURODES_VERSION=\"{project_version()}\""]

@@ -13,8 +13,8 @@
 #include <cstdint>
 
 #include "common/bit_copy.hpp"
-#include "common/exponential_paths.hpp"
-#include "common/exponential_table.hpp"
+#include "exponential/exponential_paths.hpp"
+#include "exponential/exponential_table.hpp"
 
 namespace {
 

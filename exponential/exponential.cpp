@@ -3,7 +3,7 @@
 // below is one IEEE double operation rounded to nearest, in the order written (the
 // build keeps -ffp-contract=off: no fused multiply-add), so the paths' bits, and the
 // decisions to leave them, are the same on every machine.
-#include "common/exponential.hpp"
+#include "exponential/exponential.hpp"
 
 #include <cassert>
 #include <cfloat>
@@ -13,9 +13,9 @@
 
 #include "common/arithmetic_clones.hpp"
 #include "common/bit_copy.hpp"
-#include "common/exponential_paths.hpp"
-#include "common/exponential_table.hpp"
-#include "common/messages.hpp"
+#include "exponential/exponential_paths.hpp"
+#include "exponential/exponential_table.hpp"
+#include "exponential/messages.hpp"
 
 // Every operation must round to double, here and in the arithmetic of every program: x87
 // arithmetic keeps excess precision (FLT_EVAL_METHOD 2), which would give other runs.
@@ -24,6 +24,7 @@
 #endif
 
 namespace et = exponential_table;
+namespace em = exponential_messages;
 
 // GCC and clang warn that a function taking or giving four doubles by value passes them
 // otherwise with AVX than without. Every such function here is internal to this file and
@@ -265,6 +266,6 @@ void exponentials(const double* x, double* e, int count, std::int64_t& overflows
 }
 
 double exponential(double x) {
-  if (x >= overflow_bound) std::fprintf(stderr, common_messages::math_error, "exp", "OVERFLOW");
+  if (x >= overflow_bound) std::fprintf(stderr, em::math_error, em::function_name, em::overflow);
   return unreported_exponential(x);
 }

@@ -1,5 +1,5 @@
 // The formatting of text.
-#include "common/text.hpp"
+#include "text/formatted.hpp"
 
 #include <cstdio>
 

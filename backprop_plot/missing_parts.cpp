@@ -1,12 +1,12 @@
-// What backprop-plot tells of its record beyond the reading: a record without a whole
-// pass, and where a record cut short ends.
-#include "backprop_plot/record_end.hpp"
+// What backprop-plot tells of the parts its record lacks, beyond the reading: a record
+// without a whole pass, and where a record cut short ends.
+#include "backprop_plot/missing_parts.hpp"
 
 #include <cstdio>
 
 #include "backprop_plot/messages.hpp"
 #include "backprop_record/record_file.hpp"
-#include "common/text.hpp"
+#include "text/formatted.hpp"
 
 namespace pm = plot_messages;
 
@@ -16,7 +16,7 @@ outcome whole_pass_read(const plot_state& state) {
       formatted(pm::no_whole_pass, shown_name(state.record_name), state.record.line));
 }
 
-void report_record_end(const plot_state& state) {
+void report_missing_parts(const plot_state& state) {
   const backprop_record& record = state.record;
   const char* name = shown_name(state.record_name);
   const char* verb = state.output == output_kind::data ? pm::wrote : pm::drew;
