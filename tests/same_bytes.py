@@ -19,8 +19,8 @@ sets, the console output and backprop.out of two runs compared byte for byte.
                sources, and run by node
 
 Before the runs of aarch64, armhf and i386, the exponential of that build, run there on
-a stream of arguments over its exact path's range (tests/exponential_dump.cpp), must
-give GNU MPFR's e^x on this machine (tests/exponential_mpfr_check.cpp).
+a stream of arguments over its exact path's range (tests/tools/exponential_dump.cpp), must
+give GNU MPFR's e^x on this machine (tests/tools/exponential_mpfr_check.cpp).
 
   python3 tests/same_bytes.py CHECK BIN_DIR SOURCE_DIR BUILD_DIR
 
