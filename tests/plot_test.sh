@@ -9,7 +9,7 @@
 set -u
 bin=$(cd "$1" && pwd)
 examples=$(cd "$2" && pwd)
-checked=$(cd "$(dirname "$0")" && pwd)/plot
+checked=$(cd "$(dirname "$0")" && pwd)/fixtures/plot
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 scratch=$(mktemp -d)
@@ -29,7 +29,7 @@ three() { printf 'backprop-error.%s\nbackprop-weights.%s\nbackprop-responses.%s'
 [ "$("$bin/backprop-plot" --data)" = "$(three tsv; printf '\nbackprop-texts.tsv')" ] ||
   fail "--data did not name its four files"
 for table in backprop-error.tsv backprop-weights.tsv backprop-responses.tsv backprop-texts.tsv; do
-  cmp -s "$checked/sample-$table" "$table" || fail "$table differs from tests/plot/sample-$table"
+  cmp -s "$checked/sample-$table" "$table" || fail "$table differs from tests/fixtures/plot/sample-$table"
 done
 rm backprop-*.tsv
 
@@ -88,7 +88,7 @@ error_title = (f"Error of each pass: {len(passes)} passes, training complete aft
                f"{int(passes[-1][1]) + 1} iterations")
 final_output = f"{float(rows('backprop-responses.tsv')[-1][3]):.2f}"
 # The completion bound, from backprop's shape header.
-shape = open(os.path.join(os.environ["CHECKED"], "..", "..", "backprop", "shape.hpp")).read()
+shape = open(os.path.join(os.environ["CHECKED"], "..", "..", "..", "backprop", "shape.hpp")).read()
 completion_bound = re.search(r"#define BACKPROP_COMPLETION_BOUND (\S+)", shape).group(1)
 
 try:
@@ -117,7 +117,7 @@ rm -f backprop-*.png backprop-*.svg
 COLUMNS=80 LINES=24 "$bin/backprop-plot" --terminal >terminal.txt 2>"$scratch/stderr" ||
   fail "--terminal: $(cat "$scratch/stderr")"
 cmp -s "$checked/sample-terminal.txt" terminal.txt || {
-  fail "--terminal output differs from tests/plot/sample-terminal.txt:"
+  fail "--terminal output differs from tests/fixtures/plot/sample-terminal.txt:"
   diff "$checked/sample-terminal.txt" terminal.txt | head -20
 }
 rm terminal.txt

@@ -1606,15 +1606,15 @@ const groups = {
     await page.close();
   },
 
-  // The panel after a run whose record is long, backprop's of seed 3 on the parity letters
-  // of tests/recall/parity-letters (14 MB), against the panel after the sample run (0.5
+  // The panel after a run whose record is long, backprop's of seed 3 on the parity letters of
+  // tests/fixtures/recall/parity-letters (14 MB), against the panel after the sample run (0.5
   // MB): each change under 100 ms, and its start within twice the sample's and 300 ms, not
   // a time that grows with the record (before the record was read from its end: 1.8 s to
   // start, 0.7 s a change, in Chromium); and the answers are native backprop-recall's on
   // the same record. In every engine: WebKit keeps the record in the worker's memory, not
   // on the disk.
   async recall_long_record(browser, url) {
-    const parity_letters = fs.readFileSync(path.join(root, 'tests/recall/parity-letters'));
+    const parity_letters = fs.readFileSync(path.join(root, 'tests/fixtures/recall/parity-letters'));
     const figures = {};
     for (const [run, alphabet, seed] of [['sample', sample_alphabet, '1\n'],
                                          ['long', parity_letters, '3\n']]) {
