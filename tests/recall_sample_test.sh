@@ -5,18 +5,11 @@
 # which scripts/record_sample_run.sh re-makes.
 #
 #   bash tests/recall_sample_test.sh BIN_DIR EXAMPLES_DIR
-set -u
-bin=$(cd "$1" && pwd)
-examples=$(cd "$2" && pwd)
-checked=$(cd "$(dirname "$0")" && pwd)/fixtures/recall
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# shellcheck source=sample_run_prelude.sh
+source "$(dirname "$0")/sample_run_prelude.sh"
+checked=$fixtures/recall
 
-cp "$examples/alphabet" "$scratch/"
-cd "$scratch" || exit 1
-printf '1\n' | "$bin/backprop" >/dev/null || fail "backprop did not complete"
+cd "$sample" || exit 1
 while read -r name arguments; do
   # shellcheck disable=SC2086 # the arguments are words
   "$bin/backprop-recall" $arguments >out.txt 2>err.txt
