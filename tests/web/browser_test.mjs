@@ -1299,18 +1299,22 @@ const groups = {
     await page.close();
   },
 
-  // The first prompt on the screen, load after load: at normal speed and with the CPU
-  // slowed four times.
+  // The first prompt on the screen, load after load, three pages loading at once (as
+  // in a class, where the machine is busy, which a blank terminal shows the sooner): at
+  // normal speed and with the CPU slowed four times.
   async first_prompt_shown(browser, url) {
+    const at_once = 3;
     for (const [rate, loads] of [[1, 30], [4, 15]]) {
       for (const program of ['backprop', 'outstar']) {
         let blank = 0;
-        for (let n = 0; n < loads; ++n) {
-          const page = await open_page(browser, url, program, null, { rate, record: false });
-          await next_wait(page, 0);
-          await page.waitForTimeout(200 * rate);
-          if (await screen_text(page) === '') ++blank;
-          await page.close();
+        for (let n = 0; n < loads; n += at_once) {
+          await Promise.all(Array.from({ length: Math.min(at_once, loads - n) }, async () => {
+            const page = await open_page(browser, url, program, null, { rate, record: false });
+            await next_wait(page, 0);
+            await page.waitForTimeout(200 * rate);
+            if (await screen_text(page) === '') ++blank;
+            await page.close();
+          }));
         }
         console.log(`${program}, CPU slowed ${rate} times: a blank terminal at the first prompt ` +
                     `in ${blank} of ${loads} loads`);
