@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """backprop-recall on a long record: backprop's run of seed 3 on the letters of
 fixtures/recall/parity-letters (A with three pixels in each of their 8 settings, the
-outputs their parity), which ends by itself after 63073 presentations in a record of 14
-MB. The answer reads less than 256 KiB of it, and says what the reading of the whole
+outputs their parity), which ends by itself after 63073 presentations in a record of
+14 MB. The answer reads less than 256 KiB of it, and says what the reading of the whole
 record says (the same record through a pipe, read through): on the record whole, a copy
 with CR LF line ends, and records cut or changed near their end, each row with the status
 it must have. A read error injected at each read of it is told with its reason.
