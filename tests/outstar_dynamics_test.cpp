@@ -45,8 +45,8 @@ TEST(OutstarDynamics, OneStepOfEachRunOnTheWorkedExample) {
     outstar_state state = worked_example(c.t0);
     state.T = c.T;
     one_step(c.run, state);
-    EXPECT_NEAR(c.activity, state.activity[2][3], 1e-12) << c.what;
-    EXPECT_NEAR(c.weight, state.weights[2][3], 1e-12) << c.what;
+    EXPECT_NEAR(c.activity, state.activity[2][3], 1e-15) << c.what;
+    EXPECT_NEAR(c.weight, state.weights[2][3], 1e-15) << c.what;
     EXPECT_EQ(0, state.current_time) << c.what;  // the number of the run's last step
   }
 }
@@ -54,12 +54,12 @@ TEST(OutstarDynamics, OneStepOfEachRunOnTheWorkedExample) {
 TEST(OutstarDynamics, TrainThenTestStepOfTheWorkedExample) {
   outstar_state state = worked_example(0);
   one_step(train_run, state);
-  EXPECT_NEAR(1.13, state.activity[2][3], 1e-12);
-  EXPECT_NEAR(0.3147, state.weights[2][3], 1e-12);
+  EXPECT_NEAR(1.13, state.activity[2][3], 1e-15);
+  EXPECT_NEAR(0.3147, state.weights[2][3], 1e-15);
 
   one_step(test_run, state);
-  EXPECT_NEAR(0.4277, state.activity[2][3], 1e-12);
-  EXPECT_NEAR(0.3147, state.weights[2][3], 1e-12);
+  EXPECT_NEAR(0.4277, state.activity[2][3], 1e-15);
+  EXPECT_NEAR(0.3147, state.weights[2][3], 1e-15);
 }
 
 TEST(OutstarDynamics, DelayedSignal) {
