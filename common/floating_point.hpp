@@ -17,7 +17,6 @@ class report_text;
 [[noreturn]] void report_overflow(report_text* pending = nullptr);
 
 // The value itself when it fits a double; otherwise the report with "Overflow.".
-// Inline: outstar checks every activity and weight it stores, 140 a time step.
 inline double checked(double value) {
   if (!std::isfinite(value)) report_overflow();
   return value;

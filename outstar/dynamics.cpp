@@ -22,15 +22,15 @@ namespace {
 // What a run feeds the grid at each step.
 struct run_kind {
   const char* prompt;
-  std::int16_t fired;     // the outstar fires
-  std::int16_t external;  // the desired pattern stimulates the grid
-  std::int16_t outstar;   // the delayed outstar signal stimulates the grid
-  bool learning;          // the weights learn
+  std::int16_t fired;  // the outstar fires, 0 or 1
+  bool external;       // the desired pattern stimulates the grid
+  bool outstar;        // the delayed outstar signal stimulates the grid
+  bool learning;       // the weights learn
 };
 
-constexpr run_kind train = {outstar_messages::train_prompt, 1, 1, 1, true};
-constexpr run_kind decay = {outstar_messages::decay_prompt, 0, 0, 0, false};
-constexpr run_kind test = {outstar_messages::test_prompt, 1, 0, 1, false};
+constexpr run_kind train = {outstar_messages::train_prompt, 1, true, true, true};
+constexpr run_kind decay = {outstar_messages::decay_prompt, 0, false, false, false};
+constexpr run_kind test = {outstar_messages::test_prompt, 1, false, true, false};
 
 // What one time step feeds every grid neurode: the constants and the delayed signal,
 // copied out of the state, which the step's stores then cannot change.
@@ -40,13 +40,13 @@ struct step_inputs {
   double F;
   double G;
   double s;       // the delayed outstar signal, 0 or 1
-  bool external;  // the flags, each set only when it is 1
+  bool external;  // the run's flags
   bool outstar;
 };
 
-step_inputs inputs_of(const outstar_state& state, std::int16_t external, std::int16_t outstar) {
-  return {state.A,       state.T,     state.F, state.G, static_cast<double>(outstar_signal(state)),
-          external == 1, outstar == 1};
+step_inputs inputs_of(const outstar_state& state, const run_kind& kind) {
+  const double s = outstar_signal(state);
+  return {state.A, state.T, state.F, state.G, s, kind.external, kind.outstar};
 }
 
 // The activation equation: the grid neurode's new activity. The threshold is taken from
@@ -71,7 +71,7 @@ double next_weight(const step_inputs& in, double activity, double weight) {
 // loop has no branch, and all it reads besides the grid is in locals.
 template <const run_kind& kind>
 NEURODES_ARITHMETIC_BODY bool update_grid(outstar_state& state) {
-  const step_inputs in = inputs_of(state, kind.external, kind.outstar);
+  const step_inputs in = inputs_of(state, kind);
   // Each grid as its 70 cells in storage order: column by column, as the equations go.
   double* activity = &state.activity[0][0];
   double* weight = &state.weights[0][0];
@@ -143,18 +143,6 @@ void shift_history(outstar_state& state, std::int16_t fired) {
 std::int16_t outstar_signal(const outstar_state& state) {
   if (state.t0 < 0 || state.t0 > longest_delay) return 0;
   return static_cast<std::int16_t>((state.firing_history >> state.t0) & 1u);
-}
-
-void update_activation(outstar_state& state, std::int16_t column, std::int16_t row,
-                       std::int16_t external, std::int16_t outstar) {
-  double& activity = state.activity[column][row];
-  activity = checked(next_activity(inputs_of(state, external, outstar), activity,
-                                   state.desired_pattern[column][row], state.weights[column][row]));
-}
-
-void update_learning(outstar_state& state, std::int16_t column, std::int16_t row) {
-  double& weight = state.weights[column][row];
-  weight = checked(next_weight(inputs_of(state, 0, 0), state.activity[column][row], weight));
 }
 
 void train_run(outstar_state& state) { run<train>(state); }

@@ -18,13 +18,6 @@ void shift_history(outstar_state& state, std::int16_t fired);
 // The outstar's firing of t0 steps ago, 0 or 1, as it reaches the grid now.
 std::int16_t outstar_signal(const outstar_state& state);
 
-// One activation step of one grid neurode; a flag counts as set only when it is 1.
-void update_activation(outstar_state& state, std::int16_t column, std::int16_t row,
-                       std::int16_t external, std::int16_t outstar);
-
-// One learning step of the weight of one grid neurode, from its new activity.
-void update_learning(outstar_state& state, std::int16_t column, std::int16_t row);
-
 // Menu operations 1, 2 and 3: each asks for a count of time steps, then runs them.
 void train_run(outstar_state& state);
 void decay_run(outstar_state& state);

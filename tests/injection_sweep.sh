@@ -5,9 +5,11 @@
 # there, and to each record it writes (backprop.out): every run must end with status 1
 # and its error line (for a record, the console's and the reason on the error stream),
 # never with success and never by a signal.
+#
+#   bash tests/injection_sweep.sh BIN_DIR EXAMPLES_DIR
 set -u
-bin=$1
-examples=$2
+bin=$(cd "$1" && pwd) || exit 1
+examples=$(cd "$2" && pwd) || exit 1
 programs="python3 $(cd "$(dirname "$0")" && pwd)/programs.py"
 command -v strace >/dev/null || { echo "FAIL: strace is missing (Debian package strace)"; exit 1; }
 # LeakSanitizer cannot run under strace; the sanitizer build still checks all else.

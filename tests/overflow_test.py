@@ -2,10 +2,10 @@
 """outstar's floating-point error report where a console written a line at a time puts
 it: on a pseudo-terminal every line ended before the report is shown before it and only
 the unfinished line after it; in a file the report comes first, then all output pending
-since the last reading. Each case of tests/overflow/ holds a session's input, typed all at
-once, and the bytes it must give: terminal (the pseudo-terminal, with echo off, so that
-only the program writes), and file (standard output and standard error into one file).
-Each ends with status 3.
+since the last reading. Each case of tests/fixtures/overflow/ holds a session's input,
+typed all at once, and the bytes it must give: terminal (the pseudo-terminal, with echo
+off, so that only the program writes), and file (standard output and standard error into
+one file). Each ends with status 3.
 
     overflow_test.py BIN_DIR EXAMPLES_DIR           check every case
     overflow_test.py BIN_DIR EXAMPLES_DIR --record  write every case's bytes from the
@@ -23,7 +23,7 @@ from programs import sample_folder
 
 bin_dir, examples = sys.argv[1], sys.argv[2]
 record = sys.argv[3:] == ["--record"]
-cases_dir = os.path.join(os.path.dirname(os.path.abspath(__file__)), "overflow")
+cases_dir = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures", "overflow")
 program = os.path.join(os.path.abspath(bin_dir), "outstar")
 # The train run of the case long_train: its last lines on the terminal, with the last
 # time line that the step that overflows begins after the report.

@@ -56,7 +56,7 @@ outcome drawn_by_stand_in(const std::string& child_command, const std::string& m
 
   static plot_state state{};
   state.output = output_kind::png;
-  state.record_name = NEURODES_SOURCE_DIR "/tests/plot/three-patterns-seed-1.out";
+  state.record_name = NEURODES_SOURCE_DIR "/tests/fixtures/plot/three-patterns-seed-1.out";
   state.gnuplot_seconds = 2;
   EXPECT_TRUE(load_record(state.record_name, state.record).ok());
   outcome made = make_outputs(state);

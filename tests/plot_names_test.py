@@ -14,6 +14,12 @@ bin_dir, examples = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 if shutil.which("strace") is None or shutil.which("gnuplot") is None:
     print("FAIL: strace and gnuplot are needed (Debian packages strace, gnuplot-nox)")
     sys.exit(1)
+# The execve calls of a program and its children into a file. --seccomp-bpf: they stop
+# for strace at those calls alone, not at every system call gnuplot makes.
+TRACE_EXECVE = ["strace", "-f", "--seccomp-bpf", "-qq", "-e", "trace=execve", "-o"]
+if subprocess.run(TRACE_EXECVE + [os.devnull, "true"], capture_output=True).returncode != 0:
+    print("FAIL: strace does not know --seccomp-bpf (strace 5.3 or later is needed)")
+    sys.exit(1)
 
 numbers = open(os.path.join(examples, "alphabet")).read().split()[4:]
 GRIDS = [numbers[43 * p:43 * p + 35] for p in range(10)]  # each pattern: 35 inputs, 8 outputs
@@ -54,9 +60,8 @@ for first in range(0, len(CODES), 10):
         failures.append(f"{row}: backprop ended with {training.returncode}")
         continue
     trace = os.path.join(where, "execve.txt")
-    drawing = subprocess.run(["strace", "-f", "-qq", "-e", "trace=execve", "-o", trace,
-                              os.path.join(bin_dir, "backprop-plot"), "--svg"], cwd=where,
-                             capture_output=True, env=TRACED_ENV, timeout=120)
+    drawing = subprocess.run(TRACE_EXECVE + [trace, os.path.join(bin_dir, "backprop-plot"), "--svg"],
+                             cwd=where, capture_output=True, env=TRACED_ENV, timeout=120)
     if drawing.returncode != 0 or drawing.stderr:
         failures.append(f"{row}: status {drawing.returncode}, {drawing.stderr!r}")
         continue

@@ -28,7 +28,7 @@ std::string read_fixture(const std::string& case_name) {
 // below were checked by hand against it.
 const std::string& whole_run() {
   static const std::string text = [] {
-    std::ifstream in(NEURODES_SOURCE_DIR "/tests/plot/three-patterns-seed-1.out");
+    std::ifstream in(NEURODES_SOURCE_DIR "/tests/fixtures/plot/three-patterns-seed-1.out");
     std::stringstream read;
     read << in.rdbuf();
     return read.str();

@@ -6,30 +6,20 @@
 # a pipe. The checked files are re-made by scripts/record_sample_run.sh.
 #
 #   bash tests/plot_test.sh BIN_DIR EXAMPLES_DIR
-set -u
-bin=$(cd "$1" && pwd)
-examples=$(cd "$2" && pwd)
-checked=$(cd "$(dirname "$0")" && pwd)/plot
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# shellcheck source=sample_run_prelude.sh
+source "$(dirname "$0")/sample_run_prelude.sh"
+checked=$fixtures/plot
 
 # The files of a folder, hidden ones too, one a line.
 files_of() { find "$1" -mindepth 1 -maxdepth 1 -printf '%P\n' | sort; }
 
 # --- the sample run
-sample=$scratch/sample
-mkdir "$sample"
-cp "$examples/alphabet" "$sample/"
-(cd "$sample" && printf '1\n' | "$bin/backprop" >/dev/null) || fail "backprop did not complete"
-
 cd "$sample" || exit 1
 three() { printf 'backprop-error.%s\nbackprop-weights.%s\nbackprop-responses.%s' "$1" "$1" "$1"; }
 [ "$("$bin/backprop-plot" --data)" = "$(three tsv; printf '\nbackprop-texts.tsv')" ] ||
   fail "--data did not name its four files"
 for table in backprop-error.tsv backprop-weights.tsv backprop-responses.tsv backprop-texts.tsv; do
-  cmp -s "$checked/sample-$table" "$table" || fail "$table differs from tests/plot/sample-$table"
+  cmp -s "$checked/sample-$table" "$table" || fail "$table differs from tests/fixtures/plot/sample-$table"
 done
 rm backprop-*.tsv
 
@@ -40,84 +30,14 @@ for format in png svg; do
   { [ $status -eq 0 ] && [ ! -s "$scratch/stderr" ]; } || fail "$format: status $status, $(cat "$scratch/stderr")"
   [ "$names" = "$(three $format)" ] || fail "$format: files named: $names"
 done
-CHECKED=$checked python3 - <<'PYTHON' || fail "the pictures are not what they should be"
-import os, re, struct, sys, zlib
-import xml.etree.ElementTree as tree
-
-def check_png(name, size):
-    data = open(name, "rb").read()
-    assert data[:8] == b"\x89PNG\r\n\x1a\n", name + ": no PNG signature"
-    at, kinds, image = 8, [], b""
-    while at < len(data):
-        length, kind = struct.unpack(">I4s", data[at:at + 8])
-        body = data[at + 8:at + 8 + length]
-        (crc,) = struct.unpack(">I", data[at + 8 + length:at + 12 + length])
-        assert zlib.crc32(kind + body) == crc, f"{name}: bad CRC in {kind}"
-        kinds.append(kind)
-        if kind == b"IHDR":
-            width, height = struct.unpack(">II", body[:8])
-            assert (width, height) == size, f"{name}: {width} by {height}, not {size}"
-        if kind == b"IDAT":
-            image += body
-        at += 12 + length
-    assert kinds[0] == b"IHDR" and kinds[-1] == b"IEND", f"{name}: chunks {kinds}"
-    zlib.decompress(image)  # the pixels are a whole zlib stream
-
-SVG = "{http://www.w3.org/2000/svg}"
-
-def check_svg(name, size, title, texts):
-    root = tree.parse(name).getroot()  # fails on XML that is not well-formed
-    assert root.tag == SVG + "svg", f"{name}: root {root.tag}"
-    assert (root.get("width"), root.get("height")) == size, f"{name}: {root.attrib}"
-    assert root.find(SVG + "title").text == title, f"{name}: title {root.find(SVG + 'title').text}"
-    drawn = "".join(root.itertext())
-    for words in [title] + texts:
-        assert words in drawn, f"{name}: {words!r} is not drawn"
-
-# The run's own numbers, from its checked tables: passes, iterations, each layer's
-# largest weight and a final output.
-def rows(name):
-    lines = open(os.path.join(os.environ["CHECKED"], "sample-" + name)).read().split("\n")
-    return [line.split("\t") for line in lines[1:] if line]
-
-passes = rows("backprop-error.tsv")
-weights = rows("backprop-weights.tsv")
-largest = {layer: max(abs(float(row[5])) for row in weights if row[0] == layer)
-           for layer in ("middle", "output")}
-error_title = (f"Error of each pass: {len(passes)} passes, training complete after "
-               f"{int(passes[-1][1]) + 1} iterations")
-final_output = f"{float(rows('backprop-responses.tsv')[-1][3]):.2f}"
-# The completion bound, from backprop's shape header.
-shape = open(os.path.join(os.environ["CHECKED"], "..", "..", "backprop", "shape.hpp")).read()
-completion_bound = re.search(r"#define BACKPROP_COMPLETION_BOUND (\S+)", shape).group(1)
-
-try:
-    check_png("backprop-error.png", (1200, 800))
-    check_png("backprop-weights.png", (1500, 640))
-    check_png("backprop-responses.png", (1200, 800))
-    check_svg("backprop-error.svg", ("1200", "800"),
-              error_title,
-              ["pass total", "pattern 0 (A)", "pattern 9 (J)", f"completion bound ({completion_bound} a pattern)"])
-    check_svg("backprop-weights.svg", ("1500", "640"),
-              "backprop: the final weights (white positive, black negative; a square's area "
-              "is the weight's size)",
-              ["middle neurode 3", f"largest weight in this layer: {largest['middle']:.3f}",
-               f"largest weight in this layer: {largest['output']:.3f}"])
-    check_svg("backprop-responses.svg", ("1200", "800"),
-              "backprop: the final response to each pattern (a square's darkness is the "
-              "output, from white 0 to black 1)",
-              ["pattern 0 (A)", "pattern 9 (J)", "desired outputs", "final outputs", final_output])
-except (AssertionError, tree.ParseError, zlib.error) as problem:
-    print(problem)
-    sys.exit(1)
-PYTHON
+python3 "$tests/sample_pictures.py" || fail "the pictures are not what they should be"
 rm -f backprop-*.png backprop-*.svg
 
 # On a fixed window size; standard output is not a terminal, so COLUMNS and LINES count.
 COLUMNS=80 LINES=24 "$bin/backprop-plot" --terminal >terminal.txt 2>"$scratch/stderr" ||
   fail "--terminal: $(cat "$scratch/stderr")"
 cmp -s "$checked/sample-terminal.txt" terminal.txt || {
-  fail "--terminal output differs from tests/plot/sample-terminal.txt:"
+  fail "--terminal output differs from tests/fixtures/plot/sample-terminal.txt:"
   diff "$checked/sample-terminal.txt" terminal.txt | head -20
 }
 rm terminal.txt

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""backprop-recall on a long record: backprop's run of seed 3 on recall/parity-letters
-(A with three pixels in each of their 8 settings, the outputs their parity), which ends by
-itself after 63073 presentations in a record of 14 MB. The answer reads less than 256 KiB
-of it, and says what the reading of the whole record says (the same record through a
-pipe, read through): on the record whole, a copy with CR LF line ends, and records cut or
-changed near their end, each row with the status it must have. A read error injected at
-each read of it is told with its reason.
+"""backprop-recall on a long record: backprop's run of seed 3 on the letters of
+fixtures/recall/parity-letters (A with three pixels in each of their 8 settings, the
+outputs their parity), which ends by itself after 63073 presentations in a record of
+14 MB. The answer reads less than 256 KiB of it, and says what the reading of the whole
+record says (the same record through a pipe, read through): on the record whole, a copy
+with CR LF line ends, and records cut or changed near their end, each row with the status
+it must have. A read error injected at each read of it is told with its reason.
 
     python3 tests/recall_long_record_test.py BIN_DIR"""
 import os
@@ -16,7 +16,8 @@ import tempfile
 
 bin_dir = os.path.abspath(sys.argv[1])
 RECALL = os.path.join(bin_dir, "backprop-recall")
-LETTERS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "recall", "parity-letters")
+LETTERS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures", "recall",
+                       "parity-letters")
 # Far below the record's length: the first pass, the last 64 KiB and a buffer's worth.
 MOST_BYTES_READ = 256 * 1024
 # LeakSanitizer cannot run under strace; the sanitizer build still checks all else.

@@ -1,22 +1,15 @@
 #!/usr/bin/env bash
 # backprop-recall on the sample run (seed 1 on examples/alphabet): the report, a noise
-# run and the curve (the cases of tests/recall/cases, "FILE ARGUMENT..." a line) and the
-# tables of --curve --data against the checked files of tests/recall/, which
-# scripts/record_sample_run.sh re-makes.
+# run and the curve (the cases of tests/fixtures/recall/cases, "FILE ARGUMENT..." a line)
+# and the tables of --curve --data against the checked files of tests/fixtures/recall/,
+# which scripts/record_sample_run.sh re-makes.
 #
 #   bash tests/recall_sample_test.sh BIN_DIR EXAMPLES_DIR
-set -u
-bin=$(cd "$1" && pwd)
-examples=$(cd "$2" && pwd)
-checked=$(cd "$(dirname "$0")" && pwd)/recall
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# shellcheck source=sample_run_prelude.sh
+source "$(dirname "$0")/sample_run_prelude.sh"
+checked=$fixtures/recall
 
-cp "$examples/alphabet" "$scratch/"
-cd "$scratch" || exit 1
-printf '1\n' | "$bin/backprop" >/dev/null || fail "backprop did not complete"
+cd "$sample" || exit 1
 while read -r name arguments; do
   # shellcheck disable=SC2086 # the arguments are words
   "$bin/backprop-recall" $arguments >out.txt 2>err.txt
@@ -29,6 +22,6 @@ names=$("$bin/backprop-recall" --curve --data)
   fail "--curve --data named: $names"
 for table in recall recall-noise; do
   cmp -s "$checked/sample-$table.tsv" "backprop-$table.tsv" ||
-    fail "backprop-$table.tsv differs from tests/recall/sample-$table.tsv"
+    fail "backprop-$table.tsv differs from tests/fixtures/recall/sample-$table.tsv"
 done
 exit $failed

@@ -15,7 +15,7 @@
 #   files/   files put into the scratch folder before the run (optional)
 #   expect/  files that must be in the scratch folder afterwards, as given (optional)
 #   absent   names of files that must not exist afterwards, one a line (optional)
-# record_transcript.sh writes stdout, stderr, status and expect/ from a run.
+# tools/record_transcript.sh writes stdout, stderr, status and expect/ from a run.
 set -u
 program=$1
 case_dir=$2

@@ -19,15 +19,16 @@ sets, the console output and backprop.out of two runs compared byte for byte.
                sources, and run by node
 
 Before the runs of aarch64, armhf and i386, the exponential of that build, run there on
-a stream of arguments over its exact path's range (tests/exponential_dump.cpp), must
-give GNU MPFR's e^x on this machine (tests/exponential_mpfr_check.cpp).
+a stream of arguments over its exact path's range (tests/tools/exponential_dump.cpp), must
+give GNU MPFR's e^x on this machine (tests/tools/exponential_mpfr_check.cpp).
 
-  python3 tests/same_bytes.py CHECK BIN_DIR SOURCE_DIR BUILD_DIR
+  python3 tests/same_bytes.py CHECK BIN_DIR SOURCE_DIR BUILD_DIR [JOBS]
 
 The builds for other machines go into BUILD_DIR/same-bytes/CHECK (a build folder, which
-git ignores). NEURODES_SEEDS=FIRST-LAST runs every seed from FIRST to LAST instead of the
-table. A check that cannot be made here (no cross compiler or qemu, no second code path)
-says so on one line and ends with the status SKIPPED."""
+git ignores). JOBS runs are made at once: the processors the test has, or by hand up to
+8. NEURODES_SEEDS=FIRST-LAST runs every seed from FIRST to LAST instead of the table. A
+check that cannot be made here (no cross compiler or qemu, no second code path) says so
+on one line and ends with the status SKIPPED."""
 import glob
 import itertools
 import os
@@ -46,6 +47,7 @@ bin_dir = os.path.abspath(sys.argv[2])
 backprop = os.path.join(bin_dir, "backprop")
 source_dir = os.path.abspath(sys.argv[3])
 build_root = os.path.join(os.path.abspath(sys.argv[4]), "same-bytes")
+jobs = int(sys.argv[5]) if len(sys.argv) > 5 else min(8, os.cpu_count() or 1)
 ALPHABETS = ["examples/alphabet", "tests/transcripts/backprop/full_run_seed_1/files/alphabet"]
 # 1 is the sample run; 29 and 119 are long runs, and 78 on examples/alphabet the longest
 # of the first 300 seeds (920871 iterations, a 208 MB record, 15 s under qemu). The
@@ -54,6 +56,9 @@ ALPHABETS = ["examples/alphabet", "tests/transcripts/backprop/full_run_seed_1/fi
 SEEDS = [1, 2, 3, 12, 29, 119, 287,
          50, 61, 78, 123, 134, 138, 151, 182, 215, 243, 253, 265, 282, 283,
          7, 21, 40, 64, 99, 100, 160, 175, 200, 222, 250, 300]
+# Started first: under qemu it takes about as long as all the other runs together, which
+# the other jobs make meanwhile.
+LONGEST = ("examples/alphabet", 78)
 TUNABLES = "glibc.cpu.hwcaps=-AVX2,-FMA"
 failed = False
 printing = threading.Lock()  # the runs are compared side by side: one whole line a time
@@ -142,8 +147,9 @@ def compare(reference_command, other_command, case, reference_env=None, other_en
 
 def compare_all(what, reference_command, other_command, **envs):
     cases = [(alphabet, seed) for alphabet in ALPHABETS for seed in seeds()]
+    cases.sort(key=lambda case: case != LONGEST)
     # Side by side: the runs under qemu take most of the time.
-    with ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
+    with ThreadPoolExecutor(max_workers=jobs) as pool:
         same = list(pool.map(lambda case: compare(reference_command, other_command, case, **envs),
                              cases))
     for alphabet in ALPHABETS:
@@ -194,7 +200,7 @@ def cross_built_backprop(name, toolchain, machine):
         # Read on the first configuration only; CMake warns about it on later ones.
         configure.append("-DCMAKE_TOOLCHAIN_FILE=" + os.path.join(source_dir, "cmake", toolchain))
     build_command = ["cmake", "--build", build, "--target", "backprop", "exponential_dump",
-                     "-j", str(min(8, os.cpu_count() or 1))]
+                     "-j", str(jobs)]
     with open(log_name, "wb") as log:
         for command in (configure, build_command):
             if subprocess.run(command, stdout=log, stderr=subprocess.STDOUT).returncode != 0:
@@ -313,7 +319,7 @@ def wasm_built_backprop():
                               capture_output=True, text=True)
         return target, done
 
-    with ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
+    with ThreadPoolExecutor(max_workers=jobs) as pool:
         compiled = list(pool.map(compile_one, sources))
     program = os.path.join(build, "backprop.js")
     # One file, the wasm within: node then loads it without a fetch.

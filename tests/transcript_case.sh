@@ -1,10 +1,10 @@
 # shellcheck shell=bash
-# Runs one transcript case, for run_transcript.sh and record_transcript.sh (sourced by
-# both): the program in the scratch folder given, which starts with the files named in
-# the case's from (NAME PATH a line, PATH from the repository's root) and then its
-# files/, with the case's args (one argument a line) and scripted standard input. Leaves
-# standard output and standard error in .stdout and .stderr there; its status is the
-# program's.
+# Runs one transcript case, for run_transcript.sh and tools/record_transcript.sh
+# (sourced by both): the program in the scratch folder given, which starts with the
+# files named in the case's from (NAME PATH a line, PATH from the repository's root) and
+# then its files/, with the case's args (one argument a line) and scripted standard
+# input. Leaves standard output and standard error in .stdout and .stderr there; its
+# status is the program's.
 transcript_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 run_case() {

@@ -54,15 +54,16 @@ bash "$tests/run_transcript.sh" "$work/bin/changer" "$work/quiet" >/dev/null &&
 rm "$work/case/from"
 
 # The recorder works on tests/transcripts/PROGRAM/CASE of a tree; give it one.
-mkdir -p "$work/tree/tests/transcripts/echo_args"
-cp "$tests/record_transcript.sh" "$tests/transcript_case.sh" "$work/tree/tests/"
+mkdir -p "$work/tree/tests/transcripts/echo_args" "$work/tree/tests/tools"
+cp "$tests/transcript_case.sh" "$work/tree/tests/"
+cp "$tests/tools/record_transcript.sh" "$work/tree/tests/tools/"
 recorded=$work/tree/tests/transcripts/echo_args/case
 cp -R "$work/case" "$recorded"
 rm "$recorded/stdout" "$recorded/status"
-NEURODES_BIN=$work/bin bash "$work/tree/tests/record_transcript.sh" echo_args case >/dev/null ||
+NEURODES_BIN=$work/bin bash "$work/tree/tests/tools/record_transcript.sh" echo_args case >/dev/null ||
   fail "recording fails"
 cp -R "$recorded" "$work/first"
-NEURODES_BIN=$work/bin bash "$work/tree/tests/record_transcript.sh" echo_args case >/dev/null
+NEURODES_BIN=$work/bin bash "$work/tree/tests/tools/record_transcript.sh" echo_args case >/dev/null
 diff -r "$work/first" "$recorded" >/dev/null || fail "re-recording changes the case"
 [ "$(cat "$recorded/expect/made.txt")" = made ] || fail "the expected file is not re-recorded"
 cmp -s "$work/case/args" "$recorded/args" || fail "recording changes args"
@@ -74,12 +75,12 @@ mkdir -p "$(dirname "$other")"
 cp -R "$recorded" "$other"
 cp "$work/bin/echo_args" "$work/bin/echo_again"
 echo stale | tee "$recorded/stdout" >"$other/stdout"
-NEURODES_BIN=$work/bin bash "$work/tree/tests/record_transcript.sh" --all >/dev/null ||
+NEURODES_BIN=$work/bin bash "$work/tree/tests/tools/record_transcript.sh" --all >/dev/null ||
   fail "recording --all fails"
 { diff -r "$work/first" "$recorded" && diff -r "$work/first" "$other"; } >/dev/null ||
   fail "--all does not record every case again"
 echo stale | tee "$recorded/stdout" >"$other/stdout"
-NEURODES_BIN=$work/bin bash "$work/tree/tests/record_transcript.sh" echo_again --all >/dev/null
+NEURODES_BIN=$work/bin bash "$work/tree/tests/tools/record_transcript.sh" echo_again --all >/dev/null
 { diff -r "$work/first" "$other" && [ "$(cat "$recorded/stdout")" = stale ]; } >/dev/null ||
   fail "PROGRAM --all does not record exactly that program's cases again"
 exit $failed

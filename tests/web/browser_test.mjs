@@ -15,7 +15,7 @@
 // NEURODES_WEB_ENGINES names the engines to run (by default chromium,firefox,webkit),
 // NEURODES_WEB_TESTS the groups (by default all an engine runs: the names of `groups`
 // below, comma-separated); NEURODES_LONG_RUN_SECONDS how long the endless training runs
-// before Stop (by default 30).
+// at most before Stop (by default 30; it stops sooner once its record is long enough).
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -371,8 +371,16 @@ const launch_options = {
          '--disable-background-networking', '--disable-component-update', '--disable-sync'],
 };
 
-// The run of long_run, in context, with Stop pressed after seconds.
-async function long_run_in(context, url, seconds) {
+// The size the page tells of its record, in bytes (to a tenth of the MB or GB it shows), or
+// NaN where it tells none.
+function told_size(text) {
+  const found = /backprop\.out (\d+\.\d) ([MG])B/.exec(text);
+  return found === null ? NaN : Number(found[1]) * (found[2] === 'G' ? 1e9 : 1e6);
+}
+
+// The run of long_run, in context, with Stop pressed once the page tells a record of
+// record_size bytes, or after seconds.
+async function long_run_in(context, url, seconds, record_size) {
   const page = await open_page(context, url, 'backprop', { alphabet: endless_alphabet },
                                { record: false });
   await next_wait(page, 0);
@@ -382,10 +390,12 @@ async function long_run_in(context, url, seconds) {
   await training_begun(page);
   check(await page.isVisible('#stop'), 'no Stop button during a run');
   const sizes = [];
-  for (let waited = 0; waited < seconds; waited += 5) {
-    await page.waitForTimeout(Math.min(5, seconds - waited) * 1000);
+  const started = Date.now();
+  do {
+    await page.waitForTimeout(1000);
     sizes.push(await page.locator('#written').textContent());
-  }
+  } while (!(told_size(sizes[sizes.length - 1]) >= record_size) && Date.now() - started < seconds * 1000);
+  const trained = (Date.now() - started) / 1000;
   const delay_before = await page.evaluate(() => window.neurodes_delay.longest);
   const heap = await page.evaluate(() => performance.memory.usedJSHeapSize);
   // From the click as the page has it: Playwright's own checks before it clicks take
@@ -409,7 +419,7 @@ async function long_run_in(context, url, seconds) {
                        'backprop-texts.tsv'])
     fs.rmSync(path.join(os.tmpdir(), table), { force: true });
   const picture = await page.locator('#figures img').count();
-  console.log(`Stop after ${seconds} s of endless training: ended ` +
+  console.log(`Stop after ${trained.toFixed(0)} s of endless training: ended ` +
               `${((ended_at - before) / 1000).toFixed(3)} s after the click, status ${status}; longest wait of ` +
               `the page's thread ${delay_before.toFixed(0)} ms during the run, ${delay.toFixed(0)} ` +
               `ms to the end of the pictures; the page's JavaScript heap before Stop ` +
@@ -421,9 +431,8 @@ async function long_run_in(context, url, seconds) {
   check(delay < 500, `Stop: the page's thread waited ${delay} ms`);
   check(downloaded === size && size > 0 && plot.status === 0, 'Stop: the download is not the record');
   check(picture === 1, `Stop: ${picture} pictures`);
-  // Past a gigabyte the line shows a tenth of one, which five seconds may not change.
-  const told = sizes.map((text) => /backprop\.out (\d+\.\d) ([MG])B/.exec(text))
-    .map((found) => found === null ? NaN : Number(found[1]) * (found[2] === 'G' ? 1e9 : 1e6));
+  // Past a gigabyte the line shows a tenth of one, which a second may not change.
+  const told = sizes.map(told_size);
   check(told.every((bytes, n) => bytes > 0 && (n === 0 || bytes >= told[n - 1])) &&
         told[told.length - 1] > told[0], `Stop: the record's size as it grew: ${sizes}`);
   await page.close();
@@ -1095,12 +1104,13 @@ const groups = {
   // pictures are made in a worker), the page told the record's size as it grew, and the
   // download is the whole record. In a browser profile kept on the disk, as a class has
   // it: a private window keeps the site's files in memory, where no close waits for the
-  // disk (and where they run out after some 1.5 GB). Half a minute's record (0.9 to 1.5
-  // GB here, most of it not yet on the disk) is long enough for a close that writes the
-  // record out to take half a second or more.
+  // disk (and where they run out after some 1.5 GB). A record of 1.2 GB, most of it not
+  // yet on the disk, is long enough for a close that writes the record out to take half a
+  // second or more; a longer one proves no more, and its pictures take some 50 s a GB.
+  // It is written in some 10 s here, in half a minute on a slower machine.
   async long_run(browser, url) {
     const seconds = Number(process.env.NEURODES_LONG_RUN_SECONDS ?? 30);
-    await in_profile_on_disk((context) => long_run_in(context, url, seconds));
+    await in_profile_on_disk((context) => long_run_in(context, url, seconds, 1.2e9));
   },
 
   // A training that never ends, where the browser lets the page keep only 20 MB: the
@@ -1300,18 +1310,22 @@ const groups = {
     await page.close();
   },
 
-  // The first prompt on the screen, load after load: at normal speed and with the CPU
-  // slowed four times.
+  // The first prompt on the screen, load after load, three pages loading at once (as
+  // in a class, where the machine is busy, which a blank terminal shows the sooner): at
+  // normal speed and with the CPU slowed four times.
   async first_prompt_shown(browser, url) {
+    const at_once = 3;
     for (const [rate, loads] of [[1, 30], [4, 15]]) {
       for (const program of ['backprop', 'outstar']) {
         let blank = 0;
-        for (let n = 0; n < loads; ++n) {
-          const page = await open_page(browser, url, program, null, { rate, record: false });
-          await next_wait(page, 0);
-          await page.waitForTimeout(200 * rate);
-          if (await screen_text(page) === '') ++blank;
-          await page.close();
+        for (let n = 0; n < loads; n += at_once) {
+          await Promise.all(Array.from({ length: Math.min(at_once, loads - n) }, async () => {
+            const page = await open_page(browser, url, program, null, { rate, record: false });
+            await next_wait(page, 0);
+            await page.waitForTimeout(200 * rate);
+            if (await screen_text(page) === '') ++blank;
+            await page.close();
+          }));
         }
         console.log(`${program}, CPU slowed ${rate} times: a blank terminal at the first prompt ` +
                     `in ${blank} of ${loads} loads`);
@@ -1607,15 +1621,15 @@ const groups = {
     await page.close();
   },
 
-  // The panel after a run whose record is long, backprop's of seed 3 on the parity letters
-  // of tests/recall/parity-letters (14 MB), against the panel after the sample run (0.5
+  // The panel after a run whose record is long, backprop's of seed 3 on the parity letters of
+  // tests/fixtures/recall/parity-letters (14 MB), against the panel after the sample run (0.5
   // MB): each change under 100 ms, and its start within twice the sample's and 300 ms, not
   // a time that grows with the record (before the record was read from its end: 1.8 s to
   // start, 0.7 s a change, in Chromium); and the answers are native backprop-recall's on
   // the same record. In every engine: WebKit keeps the record in the worker's memory, not
   // on the disk.
   async recall_long_record(browser, url) {
-    const parity_letters = fs.readFileSync(path.join(root, 'tests/recall/parity-letters'));
+    const parity_letters = fs.readFileSync(path.join(root, 'tests/fixtures/recall/parity-letters'));
     const figures = {};
     for (const [run, alphabet, seed] of [['sample', sample_alphabet, '1\n'],
                                          ['long', parity_letters, '3\n']]) {

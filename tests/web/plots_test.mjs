@@ -13,10 +13,10 @@ import { draw_pictures } from '../../web/shared/plots.js';
 const root = fileURLToPath(new URL('../../', import.meta.url));
 const read = (path) => readFileSync(root + path, 'utf8');
 const sample = {
-  error: read('tests/plot/sample-backprop-error.tsv'),
-  weights: read('tests/plot/sample-backprop-weights.tsv'),
-  responses: read('tests/plot/sample-backprop-responses.tsv'),
-  texts: read('tests/plot/sample-backprop-texts.tsv'),
+  error: read('tests/fixtures/plot/sample-backprop-error.tsv'),
+  weights: read('tests/fixtures/plot/sample-backprop-weights.tsv'),
+  responses: read('tests/fixtures/plot/sample-backprop-responses.tsv'),
+  texts: read('tests/fixtures/plot/sample-backprop-texts.tsv'),
 };
 
 // Parses svg as XML, failing on what is not well-formed; gives the root's attributes,

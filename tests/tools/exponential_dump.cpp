@@ -1,7 +1,7 @@
 // The exponential's results on a stream of arguments, for a build for another machine:
 // each argument and what exp_exact and correctly_rounded_exp give for it, three raw
-// doubles a line, to standard output. tests/exponential_mpfr_check compares them with
-// GNU MPFR on this machine (tests/same_bytes.py runs the pair).
+// doubles a line, to standard output. exponential_mpfr_check, beside it in tests/tools/,
+// compares them with GNU MPFR on this machine (tests/same_bytes.py runs the pair).
 //
 //   exponential_dump COUNT
 #include <cstdint>

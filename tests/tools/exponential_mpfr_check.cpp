@@ -1,4 +1,4 @@
-// Checks what tests/exponential_dump wrote, on any machine, against GNU MPFR: both
+// Checks what exponential_dump wrote, on any machine, against GNU MPFR: both
 // results of every argument must be MPFR's e^x. Prints the count; status 1 on a
 // mismatch (the first few are listed), or when nothing came.
 #include <cstdio>

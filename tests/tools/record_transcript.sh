@@ -4,16 +4,16 @@
 # and the FILEs named here) from what the run leaves. Review the change with git diff and
 # check every line by hand before committing it.
 #
-#   bash tests/record_transcript.sh PROGRAM CASE [FILE...]
-#   bash tests/record_transcript.sh PROGRAM --all    every case of PROGRAM
-#   bash tests/record_transcript.sh --all            every case of every program
+#   bash tests/tools/record_transcript.sh PROGRAM CASE [FILE...]
+#   bash tests/tools/record_transcript.sh PROGRAM --all    every case of PROGRAM
+#   bash tests/tools/record_transcript.sh --all            every case of every program
 #
 # The case folder tests/transcripts/PROGRAM/CASE/ must hold its input (and may hold args
 # and files/); the program is taken from build/bin/, or from $NEURODES_BIN. After a
 # deliberate change, --all records every case again, and git diff shows what changed.
 set -eu
 shopt -s nullglob
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 if [ "${1:-}" = --all ] || [ "${2:-}" = --all ]; then
   case $# in
     1) set -- "$root"/tests/transcripts/*/*/input ;;
@@ -40,7 +40,7 @@ case_dir=$root/tests/transcripts/$1/$2
 shift 2
 [ -x "$program" ] || { echo "$program is not built" >&2; exit 1; }
 [ -f "$case_dir/input" ] || { echo "$case_dir/input is missing" >&2; exit 1; }
-# shellcheck source=transcript_case.sh
+# shellcheck source=../transcript_case.sh
 source "$root/tests/transcript_case.sh"
 
 scratch=$(mktemp -d)
