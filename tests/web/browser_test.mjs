@@ -855,18 +855,27 @@ const groups = {
       if (shown.state === 'ended') compare(what, await outcome(page), native);
       await page.close();
     }
-    // On a slowed CPU, where the training outlasts the first keys of the note.
-    const note = ' a note, typed as the run ends';
+    // Seed 7 (4550 presentations) on a slowed CPU, where the training outlasts the first
+    // keys of the note: the note typed a key at a time until three keys after the run's
+    // end, whenever that comes.
+    const words = ' a note, typed as the run ends';
     const page = await open_page(browser, url, 'backprop', null, { rate: 10, record: false });
     await next_wait(page, 0);
-    await type_key(page, '1\n');
+    await type_key(page, '7\n');
     const typed_before = await page.evaluate(() => {
       const box = document.getElementById('file-text');
       box.focus();
       box.setSelectionRange(box.value.length, box.value.length);
       return window.neurodes_keys.length;
     });
-    await page.keyboard.type(note, { delay: 40 });
+    let note = '';
+    for (let after_end = 0; after_end < 3 && note.length < 600;) {
+      const key = words[note.length % words.length];
+      await page.keyboard.type(key);
+      note += key;
+      await page.waitForTimeout(40);
+      if (await page.evaluate(() => window.neurodes.state === 'ended')) ++after_end;
+    }
     await page.waitForTimeout(500);
     const { keys, ended_at, state, reads } = await page.evaluate((n) => ({
       keys: window.neurodes_keys.slice(n), ...window.neurodes }), typed_before);
