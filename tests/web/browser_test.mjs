@@ -28,7 +28,7 @@ import { free_port, serve } from './site_server.mjs';
 
 // Chromium's longest groups, each run in a process of its own beside the others, so
 // that the whole test takes about as long as the longest of them.
-const apart = ['long_run', 'first_prompt_shown'];
+const apart = ['long_run', 'first_prompt_shown', 'transcripts'];
 
 // The engine of this process, and where it runs one of the groups apart, that group; no
 // engine in the first, which runs a process an engine (and one a group apart), tells
