@@ -5,6 +5,7 @@
 // All text is set as text, never as markup.
 import { curve_picture } from '../shared/recall_curve.js';
 import { curve_colours, network_shape } from '../shared/plots.js';
+import { read_tsv } from '../shared/tables.js';
 import { show_picture } from './downloads.js';
 import { start_worker } from './workers.js';
 
@@ -23,11 +24,8 @@ export function stop_recall() {
 // table (pattern, output, desired, final).
 function desired_outputs(responses) {
   const desired = [];
-  for (const line of (responses ?? '').split('\n').slice(1)) {
-    const [p, k, value] = line.split('\t');
-    if (value === undefined) continue;
+  for (const [p, k, value] of read_tsv(responses)?.rows ?? [])
     (desired[Number(p)] ??= [])[Number(k)] = Math.round(Number(value));
-  }
   return desired;
 }
 
@@ -72,7 +70,7 @@ export function show_recall(record, alphabet, tables, state) {
   failed.then((failure) => {
     if (worker === this_worker) recall_failed(failure);
   });
-  const names = (tables?.error ?? '').split('\n')[0].split('\t').slice(3);
+  const names = read_tsv(tables?.error)?.header.slice(3) ?? [];
   const desired = desired_outputs(tables?.responses);
   let grids = [];
   let on = [];
@@ -137,13 +135,13 @@ export function show_recall(record, alphabet, tables, state) {
   const answer = ({ status, errors, table }) => {
     const outputs = element('recall-outputs');
     const verdict = element('recall-verdict');
-    if (status !== 0 || table === null) {
+    const read = read_tsv(table);
+    if (status !== 0 || read === null || read.rows.length === 0) {
       outputs.replaceChildren();
       verdict.textContent = errors.join(' ');
       return;
     }
-    const header = table.split('\n')[0].split('\t');
-    const row = table.split('\n')[1].split('\t');
+    const { header, rows: [row] } = read;
     const field = (name) => row[header.indexOf(name)];
     const values = Array.from({ length: shape.output_count }, (_, k) => field(`output ${k}`));
     const bits = bits_of(field('reads as'), shape);

@@ -11,9 +11,9 @@ const worker_files = {
                       'shared/memory_bound.js', 'worker/joined_bytes.js', `${name}.js`,
                       `${name}.wasm`],
   plot: () => ['worker/plot_worker.js', 'worker/worker_folder.js', 'shared/memory_bound.js',
-               'shared/plots.js', 'backprop-plot.js', 'backprop-plot.wasm'],
+               'shared/plots.js', 'shared/tables.js', 'backprop-plot.js', 'backprop-plot.wasm'],
   recall: () => ['worker/recall_worker.js', 'worker/worker_folder.js', 'shared/memory_bound.js',
-                 'backprop-recall.js', 'backprop-recall.wasm'],
+                 'shared/tables.js', 'backprop-recall.js', 'backprop-recall.wasm'],
 };
 
 // A worker of kind ('program', for the program name, 'plot' or 'recall'): { worker,

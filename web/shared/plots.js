@@ -5,6 +5,8 @@
 // text it draws, the shape of the network and the error curve's colours come from
 // backprop-texts.tsv.
 
+import { read_tsv } from './tables.js';
+
 const font = 'font-family="sans-serif"';
 
 // The pictures of the tables given: {error, weights, responses, texts}, each the text of
@@ -150,15 +152,12 @@ export function svg_picture(width, height, title, body) {
 // The rows of a tab-separated table whose header starts with the columns named, each
 // row all numbers after its first `words` fields; null when the text is no such table.
 function read_table(text_of_table, columns, words = 0) {
-  if (typeof text_of_table !== 'string') return null;
-  const lines = text_of_table.split('\n').map((line) => line.replace(/\r$/, ''));
-  const header = lines[0].split('\t');
+  const table = read_tsv(text_of_table);
+  if (table === null) return null;
+  const { header } = table;
   if (columns.some((name, n) => header[n] !== name)) return null;
   const rows = [];
-  for (const line of lines.slice(1)) {
-    if (line === '') continue;
-    const fields = line.split('\t');
-    if (fields.length !== header.length) return null;
+  for (const fields of table.rows) {
     if (!fields.slice(words).every((field) => /^-?\d+(\.\d+)?$/.test(field))) return null;
     const numbers = fields.slice(words).map(Number);
     rows.push({ words: fields.slice(0, words), numbers, texts: fields.slice(words) });

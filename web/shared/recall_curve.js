@@ -4,6 +4,7 @@
 // flipped, for all letters (in the pass total's colour of the error curve) and for each
 // (its colour there).
 import { rotated_text, svg_picture, text } from './plots.js';
+import { read_tsv } from './tables.js';
 
 const texts = {
   title: 'backprop-recall: noisy copies read right against the pixels flipped ' +
@@ -15,14 +16,12 @@ const texts = {
 
 // The table's rows: { pattern ('all' or its number), flipped, trials, right }; null when
 // the text is no such table.
-function read_noise_table(table) {
-  if (typeof table !== 'string') return null;
-  const [header, ...lines] = table.split('\n').filter((line) => line !== '');
-  if (header !== 'pattern\tflipped\ttrials\tright') return null;
+function read_noise_table(text) {
+  const table = read_tsv(text);
+  if (table === null || table.header.join('\t') !== 'pattern\tflipped\ttrials\tright') return null;
   const rows = [];
-  for (const line of lines) {
-    const fields = line.split('\t');
-    if (fields.length !== 4 || !fields.slice(1).every((f) => /^\d+$/.test(f))) return null;
+  for (const fields of table.rows) {
+    if (!fields.slice(1).every((f) => /^\d+$/.test(f))) return null;
     const [pattern, flipped, trials, right] = fields;
     rows.push({ pattern, flipped: Number(flipped), trials: Number(trials), right: Number(right) });
   }

@@ -14,6 +14,7 @@
 // --curve --data; { answer } with the id, the status, the error stream, the table and
 // the ms it took.
 import { blob_file } from './worker_folder.js';
+import { read_tsv } from '../shared/tables.js';
 
 const factory_loading = import('../backprop-recall.js').then((module) => module.default);
 const wasm_loading = WebAssembly.compileStreaming(fetch('../backprop-recall.wasm'));
@@ -46,10 +47,10 @@ async function run(args, files) {
 }
 
 // The letters' grids of backprop-recall.tsv, in order: each row's pixels column.
-function grids_of(table) {
-  const [header, ...rows] = (table ?? '').split('\n').filter((line) => line !== '');
-  const column = header?.split('\t').indexOf('pixels') ?? -1;
-  return column < 0 ? [] : rows.map((row) => row.split('\t')[column]);
+function grids_of(text) {
+  const table = read_tsv(text);
+  const column = table?.header.indexOf('pixels') ?? -1;
+  return column < 0 ? [] : table.rows.map((fields) => fields[column]);
 }
 
 async function start({ record: blob, alphabet }) {
