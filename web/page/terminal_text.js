@@ -38,11 +38,19 @@ const tab_width = 8;
 export function terminal_text(log, view, shown) {
   let waiting = [];  // the bytes taken in and not yet made text
   let waiting_bytes = 0;
-  let decoder = new TextDecoder();
-  let lines = [''];  // the session's last lines, the cursor's last
+  let decoder = null;
+  let lines = null;  // the session's last lines, the cursor's last
   let column = 0;  // the cursor's column in its line
   let left_out = 0;  // the session's first lines, no longer kept
   let mark = -1;  // the number of the last prompt's line, where its answer was typed
+
+  // The text begun again from the bytes to come.
+  const new_text = () => {
+    decoder = new TextDecoder();
+    lines = [''];
+    column = 0;
+  };
+  new_text();
 
   // Text written at the cursor, over what its line had there.
   const put = (text) => {
@@ -124,17 +132,13 @@ export function terminal_text(log, view, shown) {
         waiting_bytes -= gone.length;
         for (let at = gone.indexOf(10); at >= 0; at = gone.indexOf(10, at + 1)) ++left_out;
       }
-      lines = [''];
-      column = 0;
-      decoder = new TextDecoder();
+      new_text();
     },
     // A new run: its session starts on a cleared terminal.
     restart() {
       waiting = [];
       waiting_bytes = 0;
-      decoder = new TextDecoder();
-      lines = [''];
-      column = 0;
+      new_text();
       left_out = 0;
       mark = -1;
       log.replaceChildren();
