@@ -7,17 +7,13 @@
 // reads test_interface.js's.
 import { most_memory_bytes } from '../shared/memory_bound.js';
 import { download_link, size_text } from './downloads.js';
-import { given, load_samples, set_up_input_file } from './input_file.js';
+import { begun, name, program } from './early_start.js';
+import { given, set_up_input_file } from './input_file.js';
 import { at_prompt, new_run, note_keys, set_up_link } from './link_box.js';
 import { make_pictures, stop_pictures } from './pictures.js';
-import { programs } from './programs.js';
-import { page_folder } from './run_folders.js';
-import { after_next_paint, open_terminal, preload_program } from './terminal.js';
+import { after_next_paint, open_terminal } from './terminal.js';
 import { terminal_text } from './terminal_text.js';
 import { page, test_files } from './test_interface.js';
-
-const name = new URLSearchParams(location.search).get('program');
-const program = Object.hasOwn(programs, name) ? programs[name] : undefined;
 
 const element = (id) => document.getElementById(id);
 
@@ -166,8 +162,7 @@ async function run(terminal) {
   }
 }
 
-// xterm.js is the page's next script, run once this one has begun the program's loading.
-if (program !== undefined) preload_program(name);
+// xterm.js, the page's next script, has run once the page is parsed.
 const xterm_loaded = new Promise((resolve) => addEventListener('DOMContentLoaded', resolve));
 
 async function main() {
@@ -176,10 +171,17 @@ async function main() {
     return;
   }
   await xterm_loaded;
+  // Had before the terminal is set up, which keeps the page's thread busy for some tens
+  // of ms, and the browser would tell the page of them only after.
+  const { made, error } = await begun.folders;
+  if (made === undefined) kept_in_memory(error.message);
+  else folders = made;
+  const samples_failed = await begun.samples;
+  if (samples_failed !== null) throw samples_failed;
   document.title = `${name}: neurodes`;
   element('title').textContent = name;
   element('summary').textContent = `${program.summary[0].toUpperCase()}${program.summary.slice(1)}.`;
-  const terminal = open_terminal(element('terminal'), name, (chunk) => {
+  const terminal = open_terminal(element('terminal'), name, begun.worker, (chunk) => {
     text.take(chunk);
     page.drawn?.push([performance.now(), chunk]);
   });
@@ -204,12 +206,6 @@ async function main() {
     larger.setAttribute('aria-pressed', String(on));
     terminal.set_larger(on);
   });
-  try {
-    folders = await page_folder();
-  } catch (error) {
-    kept_in_memory(error.message);
-  }
-  await load_samples(program.reads);
   input = set_up_input_file(program.reads, input_changed);
   terminal.xterm.onData(note_keys);
   await set_up_link(name, program.reads, input, terminal.send, () => run_files);
