@@ -157,32 +157,30 @@ test('records cut short, or not tables at all, draw what there is', () => {
   }
 });
 
-test('the bounds and the scales the errors give', () => {
-  const lines = sample.error.trimEnd().split('\n');
-  const last = lines.length - 1;
-  const learning_error = lines.slice();
-  learning_error[last] = learning_error[last].replace('\t0.792\t', '\t17.000\t');
-  const zero_error = lines.slice();
-  zero_error[last] = zero_error[last].replace('\t0.017\t', '\t0.000\t');
-  const error_bound = sample.texts.replace('bound\t0.8\tcompletion bound (0.8 a pattern)\n',
-    '$&bound\t16.0\terror bound (16.0 a pattern)\n');
+test('the bounds and the scales the texts give', () => {
+  const expect = (name) => `tests/transcripts/backprop-plot/${name}/expect/`;
+  const tables = (name) => ({ error: read(`${expect(name)}backprop-error.tsv`),
+                              texts: read(`${expect(name)}backprop-texts.tsv`) });
   const no_pattern = sample.texts.replace(/^pattern( colour)?\t.*\n/gm, '');
   const cases = [
     // [tables, texts drawn, texts not drawn]
-    [{ error: learning_error.join('\n'), texts: error_bound },
-      ['error bound (16.0 a pattern)', 'completion bound (0.8 a pattern)', '100', '0.01'], []],
-    [{ error: sample.error, texts: sample.texts }, ['completion bound (0.8 a pattern)'],
-      ['error bound (16.0 a pattern)']],
-    // An error of 0 cannot be on a logarithmic scale.
-    [{ error: zero_error.join('\n'), texts: sample.texts }, ['0', '5', '30'], ['0.01', '100']],
+    [tables('data_learning_error'),
+      ['error bound (16.0 a pattern)', 'completion bound (0.8 a pattern)'], []],
+    [{ error: sample.error, texts: sample.texts },
+      ['completion bound (0.8 a pattern)', '0.01', '100', '2000'], ['error bound (16.0 a pattern)']],
+    // An error of 0 cannot be on a logarithmic scale: its texts give a linear one.
+    [tables('data_error_of_zero'), ['0', '2', '12', '22'], ['0.1', '100', '24']],
     [{ error: 'pass\titeration\ttotal\n1\t0\t0.000\n', texts: no_pattern },
-      ['pass total', '0.8', '2'], ['pattern 0 (A)']],
+      ['pass total', '0.01', '100'], ['pattern 0 (A)']],
   ];
-  for (const [tables, drawn, absent] of cases) {
-    const { texts } = draw(tables)['backprop-error.svg'];
+  for (const [given, drawn, absent] of cases) {
+    const { texts } = draw(given)['backprop-error.svg'];
     for (const words of drawn) assert.ok(texts.includes(words), words);
     for (const words of absent) assert.ok(!texts.includes(words), words);
   }
+  // A number of the axes that is no number: no pictures.
+  const broken = sample.texts.replace('error high\t100.000', 'error high\ta hundred');
+  assert.deepEqual(draw({ error: sample.error, texts: broken }), {});
 });
 
 test("the error curve's colours: those of the texts", () => {
@@ -198,9 +196,9 @@ test("the error curve's colours: those of the texts", () => {
 test('pattern names and labels: those of the tables, escaped', () => {
   // <, & and " no SVG may hold as they stand
   const names = ['pattern 0 (<)', 'pattern 1 (&)', 'pattern 2 (")', 'pattern 3'];
-  let responses = 'pattern\toutput\tdesired\tfinal\tlabel\n';
+  let responses = 'pattern\toutput\tdesired\tfinal\tlabel\tdesired grey\tfinal grey\tlabel grey\n';
   names.forEach((_, p) => {
-    for (let k = 0; k < 8; ++k) responses += `${p}\t${k}\t1.000\t0.125\t0.12\n`;
+    for (let k = 0; k < 8; ++k) responses += `${p}\t${k}\t1.000\t0.125\t0.12\t0\t223\t0\n`;
   });
   const error = `pass\titeration\ttotal\t${names.join('\t')}\n1\t4\t2.000${'\t0.500'.repeat(4)}\n`;
   const texts = sample.texts.replace(/^pattern( colour)?\t.*\n/gm, '')
