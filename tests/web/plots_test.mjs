@@ -8,7 +8,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { draw_pictures } from '../../web/shared/plots.js';
+import { curve_colours, draw_pictures, tables_by_kind } from '../../web/shared/plots.js';
+import { curve_picture } from '../../web/shared/recall_curve.js';
 
 const root = fileURLToPath(new URL('../../', import.meta.url));
 const read = (path) => readFileSync(root + path, 'utf8');
@@ -212,4 +213,33 @@ test('pattern names and labels: those of the tables, escaped', () => {
   const labels = pictures['backprop-responses.svg'].texts.filter((t) => /^\d\.\d\d$/.test(t));
   assert.deepEqual([...new Set(labels)], ['0.12']);
   assert.equal(labels.length, 32);
+});
+
+test('the tables by kind: the texts table names the others', () => {
+  const files = { 'backprop-texts.tsv': sample.texts, 'backprop-error.tsv': sample.error,
+    'backprop-weights.tsv': sample.weights, 'backprop-responses.tsv': sample.responses };
+  assert.deepEqual(tables_by_kind(files), sample);
+  const renamed = sample.texts.replace('error table\t\tbackprop-error.tsv', 'error table\t\tother.tsv');
+  assert.deepEqual(tables_by_kind({ ...files, 'backprop-texts.tsv': renamed }),
+    { ...sample, error: undefined, texts: renamed });
+  assert.deepEqual(tables_by_kind({ 'backprop-error.tsv': sample.error }), {});
+});
+
+test("the recall curve: the texts of backprop-recall's table", () => {
+  const noise = read('tests/fixtures/recall/sample-recall-noise.tsv');
+  const texts = read('tests/fixtures/recall/sample-recall-texts.tsv');
+  const colours = curve_colours(sample.texts);
+  const curve = curve_picture(noise, texts, colours);
+  assert.equal(curve.name, 'backprop-recall-curve.svg');
+  const drawn = parse_svg(curve.svg).texts;
+  for (const words of ['copies read right (%)', 'pixels flipped at random (of the 35)',
+    'all letters', 'pattern 0 (A)', 'pattern 9 (J)']) {
+    assert.ok(drawn.includes(words), words);
+  }
+  assert.ok(curve.description.startsWith('backprop-recall: noisy copies read right against ' +
+    'the pixels flipped (100 copies of each letter a step). all letters: 0 flipped 90.0%'),
+    curve.description);
+  // A letter the texts do not name, or no texts: no curve.
+  assert.equal(curve_picture(noise, texts.replace(/^letter\t9\t.*\n/m, ''), colours), null);
+  assert.equal(curve_picture(noise, null, colours), null);
 });
