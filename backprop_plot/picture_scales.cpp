@@ -33,7 +33,8 @@ std::int64_t iteration_step(std::int64_t last) {
   }
 }
 
-// gnuplot's step of the ticks of a linear axis spanning range (> 0): some 20 / 4 places.
+// The step that gnuplot chooses of itself for the ticks of a linear axis spanning range
+// (> 0), so that the axis is the one gnuplot would draw unasked.
 double linear_step(double range) {
   const double power = std::pow(10.0, std::floor(std::log10(range)));
   const double places = 20.0 / (range / power);

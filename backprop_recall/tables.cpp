@@ -62,10 +62,10 @@ std::string texts_table(const recall_state& state) {
 outcome write_tables(const recall_state& state) {
   output_set set;
   outcome made = stage_file(set, rm::letters_table, letters_table(state));
-  if (made.ok() && (state.noise || state.curve))
+  if (made.ok() && (state.noise || state.curve)) {
     made = stage_file(set, rm::noise_table, noise_table(state));
-  if (made.ok() && (state.noise || state.curve))
-    made = stage_file(set, rm::texts_table, texts_table(state));
+    if (made.ok()) made = stage_file(set, rm::texts_table, texts_table(state));
+  }
   if (!made.ok()) {
     discard_files(set);
     return made;

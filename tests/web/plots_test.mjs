@@ -179,9 +179,13 @@ test('the bounds and the scales the texts give', () => {
     for (const words of drawn) assert.ok(texts.includes(words), words);
     for (const words of absent) assert.ok(!texts.includes(words), words);
   }
-  // A number of the axes that is no number: no pictures.
-  const broken = sample.texts.replace('error high\t100.000', 'error high\ta hundred');
-  assert.deepEqual(draw({ error: sample.error, texts: broken }), {});
+  // A number of the axes that is no number, or a range no axis can show: no pictures.
+  for (const [range, broken] of [['error high\t100.000', 'error high\ta hundred'],
+    ['error high\t100.000', 'error high\t0.010'], ['error low\t0.010', 'error low\t0.000'],
+    ['iteration end\t2010', 'iteration end\t0']]) {
+    assert.deepEqual(draw({ error: sample.error, texts: sample.texts.replace(range, broken) }), {},
+      broken);
+  }
 });
 
 test("the error curve's colours: those of the texts", () => {

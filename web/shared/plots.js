@@ -188,6 +188,14 @@ function read_error_table(text_of_table, texts) {
   const colours = colours_of(texts);
   if (colours === null || colours.patterns.length !== patterns.length) return null;
   if (!texts.get('bound').every((row) => is_number(row.number))) return null;
+  // Axes that can be drawn: some iterations, and a range of errors that a logarithmic
+  // scale can show where it is one.
+  const low = number_of(texts, 'error low');
+  const high = number_of(texts, 'error high');
+  const logarithmic = number_of(texts, 'logarithmic error') === 1;
+  if (number_of(texts, 'iteration end') < 1 || !(low < high) || (logarithmic && low <= 0)) {
+    return null;
+  }
   const passes = table.rows.map(({ numbers, texts }) => ({
     pass: numbers[0], iteration: numbers[1], total: numbers[2], total_text: texts[2],
     errors: numbers.slice(3),
