@@ -10,11 +10,12 @@
 //   node tests/web/plots_gnuplot_test.mjs BIN_DIR
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { chmodSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { chmodSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync }
+  from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { draw_pictures } from '../../web/shared/plots.js';
+import { draw_pictures, tables_by_kind } from '../../web/shared/plots.js';
 
 const root = fileURLToPath(new URL('../../', import.meta.url));
 const plot = resolve(process.argv[2], 'backprop-plot');
@@ -33,7 +34,7 @@ const records = {
 };
 assert.notEqual(records['an error of 0'], cut_short);
 const stand_in = join(scratch, 'bin');
-execFileSync('mkdir', [stand_in]);
+mkdirSync(stand_in);
 writeFileSync(join(stand_in, 'gnuplot'),
   '#!/bin/sh\ncat >"$(mktemp "$SCRIPTS/script.XXXXXX")"\nprintf \'<svg>\\n</svg>\\n\'\n');
 chmodSync(join(stand_in, 'gnuplot'), 0o755);
@@ -66,15 +67,13 @@ const datablock = (script) => /<< EOD\n[^\n]*\n([^]*?)EOD\n/.exec(script)[1].tri
 for (const [what, record] of Object.entries(records)) {
   const folder = join(scratch, what.replaceAll(' ', '-'));
   const scripts = join(folder, 'scripts');
-  execFileSync('mkdir', ['-p', scripts]);
+  mkdirSync(scripts, { recursive: true });
   writeFileSync(join(folder, 'backprop.out'), record);
-  execFileSync(plot, ['--data'], { cwd: folder, stdio: 'ignore' });
-  const table = (name) => readFileSync(join(folder, name), 'utf8');
-  const tables = { error: table('backprop-error.tsv'), texts: table('backprop-texts.tsv') };
-  if (!/cut short|error of 0/.test(what)) {
-    tables.weights = table('backprop-weights.tsv');
-    tables.responses = table('backprop-responses.tsv');
-  }
+  // The tables, as the page's worker takes them: those named on standard output.
+  const written = execFileSync(plot, ['--data'], { cwd: folder, stdio: ['ignore', 'pipe', 'ignore'] })
+    .toString().trim().split('\n');
+  const tables = tables_by_kind(Object.fromEntries(written.map((name) =>
+    [name, readFileSync(join(folder, name), 'utf8')])));
   const pictures = Object.fromEntries(draw_pictures(tables).map((p) => [p.name.split('.')[0], p.svg]));
   execFileSync(plot, ['--svg'], { cwd: folder, stdio: 'ignore',
     env: { ...process.env, PATH: `${stand_in}:${process.env.PATH}`, SCRIPTS: scripts } });
