@@ -45,11 +45,27 @@ std::string noise_table(const recall_state& state) {
   return text;
 }
 
+std::string texts_table(const recall_state& state) {
+  std::string text = "part\tnumber\ttext\n";
+  append_format(text, "curve picture\t\t%s\n", rm::curve_picture);
+  text += "curve title\t\t";
+  append_format(text, rm::curve_title, state.trials);
+  append_format(text, "\ncurve xlabel\t\t%s\n", rm::curve_xlabel);
+  append_format(text, "curve ylabel\t\t%s\n", rm::curve_ylabel);
+  append_format(text, "all letters\t%s\t%s\n", rm::all_letters, rm::curve_all_letters);
+  for (int p = 0; p < state.network.pattern_count; ++p)
+    append_format(text, "letter\t%d\t%s\n", p,
+                  pattern_name(p, state.network.desired_output[p]).c_str());
+  return text;
+}
+
 outcome write_tables(const recall_state& state) {
   output_set set;
   outcome made = stage_file(set, rm::letters_table, letters_table(state));
-  if (made.ok() && (state.noise || state.curve))
+  if (made.ok() && (state.noise || state.curve)) {
     made = stage_file(set, rm::noise_table, noise_table(state));
+    if (made.ok()) made = stage_file(set, rm::texts_table, texts_table(state));
+  }
   if (!made.ok()) {
     discard_files(set);
     return made;

@@ -17,6 +17,13 @@ std::string letters_table(const recall_state& state);
 // of pixels flipped of the runs made, a row a letter and a row "all".
 std::string noise_table(const recall_state& state);
 
-// Writes the tables asked for, whole or not at all, and names them on standard output;
-// failed with the file and why, no file changed.
+// backprop-recall-texts.tsv: "part", "number", "text": what a drawing of the noise
+// table's curve writes, a row each: "curve picture" (the picture's file name), "curve
+// title", "curve xlabel", "curve ylabel", "all letters" (number: the pattern field of the
+// noise table's rows for all letters; text: its legend) and "letter" (number: the
+// pattern; text: its legend), a row a letter.
+std::string texts_table(const recall_state& state);
+
+// Writes the tables asked for, whole or not at all, and names them on standard output in
+// the order above; failed with the file and why, no file changed.
 outcome write_tables(const recall_state& state);

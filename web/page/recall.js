@@ -3,7 +3,7 @@
 // backprop-recall gives in its worker (recall_worker.js) from the run's record and a
 // one-letter letters file the page writes; and the run's recognition-vs-noise curve.
 // All text is set as text, never as markup.
-import { curve_picture } from '../shared/recall_curve.js';
+import { curve_picture, read_curve_texts } from '../shared/recall_curve.js';
 import { curve_colours, network_shape } from '../shared/plots.js';
 import { read_tsv } from '../shared/tables.js';
 import { show_picture } from './downloads.js';
@@ -56,8 +56,8 @@ function recall_failed({ told, fault }) {
   element('recall').hidden = false;
 }
 
-// The panel for the record (a Blob), trained on alphabet (its bytes), with the tables of
-// the run's pictures; state is what a test reads (window.neurodes.recall).
+// The panel for the record ({ name, blob }), trained on alphabet ({ name, bytes }), with
+// the tables of the run's pictures; state is what a test reads (window.neurodes.recall).
 export function show_recall(record, alphabet, tables, state) {
   const began = performance.now();
   stop_recall();
@@ -70,7 +70,6 @@ export function show_recall(record, alphabet, tables, state) {
   failed.then((failure) => {
     if (worker === this_worker) recall_failed(failure);
   });
-  const names = read_tsv(tables?.error)?.header.slice(3) ?? [];
   const desired = desired_outputs(tables?.responses);
   let grids = [];
   let on = [];
@@ -173,17 +172,17 @@ export function show_recall(record, alphabet, tables, state) {
       grids = started.grids;
       state.letters_table = started.letters;
       state.noise = started.noise;
+      const names = read_curve_texts(started.texts)?.letters ?? [];
       const choice = element('recall-letter');
       choice.replaceChildren(...grids.map((_, p) => Object.assign(
-        document.createElement('option'), { value: String(p), textContent: names[p] ?? `pattern ${p}` })));
+        document.createElement('option'), { value: String(p), textContent: names[p] ?? String(p) })));
       choice.onchange = () => start_letter(Number(choice.value));
-      const curve = curve_picture(started.noise, names, shape, colours);
+      const curve = curve_picture(started.noise, started.texts, colours);
       const figure = element('recall-curve');
       figure.replaceChildren();
       if (curve !== null) {
         const noise = new Blob([started.noise], { type: 'text/tab-separated-values' });
-        show_picture(figure, { name: 'backprop-recall-curve.svg', ...curve },
-                     [['backprop-recall-noise.tsv', noise]]);
+        show_picture(figure, curve, [[started.noise_name, noise]]);
       }
       element('recall').hidden = false;
       start_letter(0);

@@ -148,7 +148,7 @@ async function run(terminal) {
   // A run that could not start says why where it is read.
   if (unloaded) element('status').scrollIntoView({ block: 'nearest' });
   const record = left.find(([file]) => file === 'backprop.out');
-  if (record !== undefined) await make_pictures(record[1], still_current);
+  if (record !== undefined) await make_pictures({ name: record[0], blob: record[1] }, still_current);
   if (!still_current()) return;
   page.pictures = true;
   // The trained network to try, once the pictures are made.
@@ -158,7 +158,10 @@ async function run(terminal) {
                     noise: null, start_ms: null };
     // Loaded only now: the page's first modules are those that take the first keys.
     recall ??= await import('./recall.js');
-    if (still_current()) recall.show_recall(record[1], alphabet[1], page.tables, page.recall);
+    if (still_current()) {
+      recall.show_recall({ name: record[0], blob: record[1] },
+                         { name: alphabet[0], bytes: alphabet[1] }, page.tables, page.recall);
+    }
   }
 }
 
