@@ -102,7 +102,10 @@ template <const run_kind& kind>
 void time_step(outstar_state& state, bool every_step, report_text& text) {
   text.add<outstar_messages::current_time>(state.current_time);
   shift_history(state, kind.fired);
-  if (!fastest_copy<update_grid<kind>>(state)) report_overflow(&text);
+  if (!fastest_copy<update_grid<kind>>(state)) {
+    write_out_trace(state.trace);  // the steps before, whole
+    report_overflow(&text);
+  }
   // The signal the step's outstar term saw: none where the outstar does not stimulate.
   trace_grid(state, kind.trace_word, kind.outstar ? outstar_signal(state) : std::int16_t{0});
   if (every_step) show_grid(state, text);

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <charconv>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -22,14 +21,6 @@ namespace {
 
 // The longest row the programs write: eight fields of at most exact_max_length bytes.
 constexpr std::size_t most_row_length = 8 * (exact_max_length + 1);
-
-// The trace written out when the program ends by exit from deep inside (the end of
-// input, a floating-point error): the exit handler can reach nothing else.
-trace_table* trace_at_exit = nullptr;
-
-extern "C" void write_out_at_exit() {
-  if (trace_at_exit != nullptr) write_out_trace(*trace_at_exit);
-}
 
 std::int64_t now_ns() {
   timespec now{};
@@ -96,8 +87,6 @@ std::int16_t open_trace(trace_table& trace, const char* program, const char* nam
   add_text(trace, "\n");
   write_out_trace(trace);
   trace.written_at_ns = now_ns();
-  trace_at_exit = &trace;
-  std::atexit(write_out_at_exit);
   return 0;
 }
 
@@ -154,6 +143,5 @@ std::int16_t close_trace(trace_table& trace) {
   }
   trace.descriptor = -1;
   trace.name = nullptr;
-  trace_at_exit = nullptr;
   return trace.error == 0 ? 0 : -1;
 }
