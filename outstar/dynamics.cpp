@@ -25,18 +25,18 @@ namespace {
 struct run_kind {
   const char* prompt;
   const char* trace_word;  // the run's kind in the trace
-  std::int16_t fired;  // the outstar fires, 0 or 1
-  bool external;       // the desired pattern stimulates the grid
-  bool outstar;        // the delayed outstar signal stimulates the grid
-  bool learning;       // the weights learn
+  std::int16_t fired;      // the outstar fires, 0 or 1
+  bool external;           // the desired pattern stimulates the grid
+  bool outstar;            // the delayed outstar signal stimulates the grid
+  bool learning;           // the weights learn
 };
 
-constexpr run_kind train = {outstar_messages::train_prompt, outstar_messages::trace_train, 1,
-                            true, true, true};
-constexpr run_kind decay = {outstar_messages::decay_prompt, outstar_messages::trace_decay, 0,
-                            false, false, false};
-constexpr run_kind test = {outstar_messages::test_prompt, outstar_messages::trace_test, 1,
-                           false, true, false};
+constexpr run_kind train = {
+    outstar_messages::train_prompt, outstar_messages::trace_train, 1, true, true, true};
+constexpr run_kind decay = {
+    outstar_messages::decay_prompt, outstar_messages::trace_decay, 0, false, false, false};
+constexpr run_kind test = {
+    outstar_messages::test_prompt, outstar_messages::trace_test, 1, false, true, false};
 
 // What one time step feeds every grid neurode: the constants and the delayed signal,
 // copied out of the state, which the step's stores then cannot change.

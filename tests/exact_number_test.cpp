@@ -34,13 +34,13 @@ TEST(ExactNumber, WorkedValues) {
       {"-1", -1.0},
       {"0.1", 0.1},
       {"0.30000000000000004", 0.1 + 0.2},
-      {"0.9788818359375", 16038.0 / 16384.0},  // an adaline weight
+      {"0.9788818359375", 16038.0 / 16384.0},                // an adaline weight
       {"-0.2447202978606525", (346 / 32767.0 - 0.5) / 2.0},  // outstar's first weight
       {"0.001", 0.001},
       {"1e-04", 0.0001},  // shorter than 0.0001
       {"123456", 123456.0},
-      {"1e+06", 1e6},  // shorter than 1000000
-      {"1200000", 1.2e6},  // as long as 1.2e+06: fixed wins the tie
+      {"1e+06", 1e6},                                    // shorter than 1000000
+      {"1200000", 1.2e6},                                // as long as 1.2e+06: fixed wins the tie
       {"123456789012345683968", 1.2345678901234568e20},  // every digit of a whole number
       {"1.7976931348623157e+308", std::numeric_limits<double>::max()},
       {"5e-324", std::numeric_limits<double>::denorm_min()},
