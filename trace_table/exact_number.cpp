@@ -119,8 +119,10 @@ std::optional<decimal> shortest_by_integers(double) { return std::nullopt; }
 
 decimal shortest(double magnitude) {
   // A whole number below 2^53 is its own digits, without their trailing zeros.
-  if (magnitude < 9007199254740992.0 && magnitude == std::floor(magnitude))
-    return from_whole(static_cast<std::uint64_t>(magnitude), 0);
+  if (magnitude < 9007199254740992.0) {
+    const auto whole = static_cast<std::uint64_t>(magnitude);
+    if (static_cast<double>(whole) == magnitude) return from_whole(whole, 0);
+  }
   if (const auto d = shortest_by_integers(magnitude)) return *d;
   // Most values of a run need 16 or 17 digits: those are tried first.
   decimal best = rounded(magnitude, 17);
