@@ -111,6 +111,7 @@ void time_step(outstar_state& state, bool every_step, report_text& text) {
   if (every_step) show_grid(state, text);
   end_of_step(text);
   end_of_traced_step(state.trace);
+  if (std::ferror(stdout) != 0) write_out_trace(state.trace);  // the program ends next
   stop_if_output_failed();
   ++state.current_time;
 }
