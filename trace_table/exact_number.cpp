@@ -83,21 +83,24 @@ wide times_ten(wide w) {
   return {w.high * 10 + carry, w.low * 10};
 }
 
-// The bits of w from bit shift (3 to 127) up, as a whole number: below 2^64 wherever it
-// is asked.
+// Below, shift and bit are 2 to 127, so every amount a half is shifted by is 0 to 63
+// already; the masks "& 63" only tell the compiler so.
+
+// The bits of w from bit shift up, as a whole number: below 2^64 wherever it is asked.
 std::uint64_t whole_part(wide w, int shift) {
-  if (shift >= 64) return w.high >> (shift - 64);
-  return (w.low >> shift) | (w.high << (64 - shift));
+  if (shift >= 64) return w.high >> ((shift - 64) & 63);
+  return (w.low >> (shift & 63)) | (w.high << ((64 - shift) & 63));
 }
 
 bool bit_set(wide w, int bit) {
-  return ((bit >= 64 ? w.high >> (bit - 64) : w.low >> bit) & 1) != 0;
+  return ((bit >= 64 ? w.high >> ((bit - 64) & 63) : w.low >> (bit & 63)) & 1) != 0;
 }
 
 // Whether every bit of w below bit is 0.
 bool zero_below(wide w, int bit) {
-  if (bit >= 64) return w.low == 0 && (w.high & ((std::uint64_t{1} << (bit - 64)) - 1)) == 0;
-  return (w.low & ((std::uint64_t{1} << bit) - 1)) == 0;
+  const std::uint64_t one = 1;
+  if (bit >= 64) return w.low == 0 && (w.high & ((one << ((bit - 64) & 63)) - 1)) == 0;
+  return (w.low & ((one << (bit & 63)) - 1)) == 0;
 }
 
 // The shortest digits by integers alone, where they suffice: v = m * 2^e with e from
