@@ -67,7 +67,8 @@ const response_parts = ['responses title', 'desired heading', 'final heading',
 const number_parts = ['error width', 'error height', 'iteration end', 'iteration tick',
   'pass points', 'logarithmic error', 'error low', 'error high', 'error tick',
   'error minor tick', 'total line width', 'pattern line width', 'bound line width',
-  'point radius', 'legend columns', 'legend rows', 'weights width', 'weights height', 'responses width', 'responses height'];
+  'point radius', 'legend columns', 'legend rows', 'weights width', 'weights height',
+  'responses width', 'responses height'];
 
 // The texts table: each part's rows, in order, as { number, text }; null when the text
 // is no such table, or lacks a number of the shape.
@@ -198,7 +199,10 @@ function read_error_table(text_of_table, texts) {
   if (number_of(texts, 'iteration end') < 1 || !(low < high) || (logarithmic && low <= 0)) {
     return null;
   }
-  // A legend that holds every line: the total, the patterns' and the bounds'.
+  // Lines and points that show, and a legend that holds every line: the total, the
+  // patterns' and the bounds'.
+  const sizes = ['total line width', 'pattern line width', 'bound line width', 'point radius'];
+  if (!sizes.every((part) => number_of(texts, part) > 0)) return null;
   const columns = number_of(texts, 'legend columns');
   const rows = number_of(texts, 'legend rows');
   const lines = 1 + patterns.length + texts.get('bound').length;
