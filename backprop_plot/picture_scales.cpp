@@ -1,4 +1,4 @@
-// The pictures' sizes, axes, sides and greys.
+// The pictures' sizes, axes, lines, legends, sides and the weights' greys.
 #include "backprop_plot/picture_scales.hpp"
 
 #include <cinttypes>
@@ -51,8 +51,6 @@ double linear_step(double range) {
 // A tick's value and label as gnuplot's "%g" writes it.
 axis_tick error_tick(double value) { return {value, formatted("%g", value)}; }
 
-double level(double value) { return value < 0.0 ? 0.0 : value > 1.0 ? 1.0 : value; }
-
 }  // namespace
 
 picture_size size_of(picture_kind kind) { return sizes[static_cast<int>(kind)]; }
@@ -103,14 +101,15 @@ error_axes error_axes_of(const backprop_record& record) {
   return axes;
 }
 
+legend_layout error_legend_of(const backprop_record& record) {
+  const int entries =
+      1 + record.pattern_count + static_cast<int>(bound_lines(record, false).size());
+  const int columns = entries < 3 ? entries : 3;
+  return {columns, (entries + columns - 1) / columns};
+}
+
 double hinton_side(double weight, double largest) {
   return weight == 0.0 ? 0.0 : 0.9 * std::sqrt(std::fabs(weight) / largest);
 }
 
 int weight_grey(double weight) { return weight > 0.0 ? 255 : 0; }
-
-int response_grey(double value) {
-  return static_cast<int>(std::lround(255.0 * (1.0 - level(value))));
-}
-
-int response_label_grey(double value) { return level(value) > 0.5 ? 255 : 0; }

@@ -1,7 +1,9 @@
 // What each picture of a record decides beside its texts, decided once for the gnuplot
 // scripts and for the tables that --data writes, from which the web page draws: the
-// pictures' sizes, the error curve's axes and whether its passes are drawn as points, the
-// side of a weight's square in the Hinton diagrams and the grey of a response's square.
+// pictures' sizes, the error curve's axes, whether its passes are drawn as points, its
+// lines' widths and its legend's layout, and the side and grey of a weight's square in
+// the Hinton diagrams. The greys of the responses are in backprop_record/, which
+// backprop-recall shares.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +48,25 @@ struct error_axes {
 // The record must hold a pass.
 error_axes error_axes_of(const backprop_record& record);
 
+// The widths of the error curve's lines in pixels: the total's, each pattern's and a
+// bound's; and the radius of a pass's point, where the passes are drawn as points.
+inline constexpr double total_line_width = 3.0;
+inline constexpr double pattern_line_width = 1.5;
+inline constexpr double bound_line_width = 2.0;
+inline constexpr double pass_point_radius = 3.6;
+// gnuplot's pointsize for a point of pass_point_radius: its pointtype 7 at pointsize 1 is
+// a disc of 6 pixels' radius.
+inline constexpr double gnuplot_point_size = pass_point_radius / 6.0;
+
+// The error curve's legend below its axes, an entry a line in the order drawn (the total,
+// each pattern, each bound): in at most 3 columns, filled downwards, in as few rows as
+// that takes.
+struct legend_layout {
+  int columns;  // 1..3
+  int rows;     // >= 1
+};
+legend_layout error_legend_of(const backprop_record& record);
+
 // The side of a weight's square in its Hinton diagram, a share of its cell: 0.9 times the
 // root of its size relative to largest, the largest size in its layer (0 where the weight
 // is 0), so that the square's area is the size.
@@ -54,9 +75,3 @@ double hinton_side(double weight, double largest);
 // The grey of a weight's square: white (255) for a positive weight, black (0) for a
 // negative one.
 int weight_grey(double weight);
-
-// The grey of a response's square, 0 (black) to 255 (white): darkness is the value, from
-// white 0 to black 1, a value beyond the two shown as the nearer; and the grey of the
-// value written on it, white on a dark square, else black.
-int response_grey(double value);
-int response_label_grey(double value);

@@ -90,24 +90,32 @@ std::string error_script(const backprop_record& record, const picture_target& ta
     script += "set logscale y\n";
   else
     append_format(script, "set ytics %.3f,%.3f\n", axes.error_low, axes.error_step);
-  script += text ? "set key below horizontal\n" : "set grid\nset key below horizontal maxrows 3\n";
+  if (text) {
+    script += "set key below horizontal\n";
+  } else {
+    const legend_layout legend = error_legend_of(record);
+    append_format(script, "set grid\nset key below horizontal maxcols %d maxrows %d\n",
+                  legend.columns, legend.rows);
+  }
 
   // On a character terminal each pattern's points are its number and the total's "*". In
   // a picture a few passes are drawn as points too, so that even one pass shows.
-  const char* style = axes.points ? "linespoints pointtype 7 pointsize 0.6" : "lines";
+  const std::string style =
+      axes.points ? formatted("linespoints pointtype 7 pointsize %g", gnuplot_point_size) : "lines";
   script += "plot $error using 2:3 ";
   if (text)
     script += "with points pointtype \"*\"";
   else
-    append_format(script, "with %s linewidth 3 linecolor rgb \"%s\"", style, total_colour);
+    append_format(script, "with %s linewidth %g linecolor rgb \"%s\"", style.c_str(),
+                  total_line_width, total_colour);
   script += " title " + gnuplot_string(pm::pass_total) + ", \\\n";
   for (int p = 0; p < record.pattern_count; ++p) {
     append_format(script, "     $error using 2:%d ", 4 + p);
     if (text)
       append_format(script, "with points pointtype \"%d\"", p);
     else
-      append_format(script, "with %s linewidth 1.5 linecolor rgb \"%s\"", style,
-                    pattern_colours[p]);
+      append_format(script, "with %s linewidth %g linecolor rgb \"%s\"", style.c_str(),
+                    pattern_line_width, pattern_colours[p]);
     script += " title " + gnuplot_string(pattern_name(record, p)) + ", \\\n";
   }
   // The completion bound, dashed, and after an error end the error bound, dotted.
@@ -115,7 +123,8 @@ std::string error_script(const backprop_record& record, const picture_target& ta
   for (std::size_t n = 0; n < bounds.size(); ++n) {
     append_format(script, "%s     %.1f with lines", n == 0 ? "" : ", \\\n", bounds[n].value);
     if (!text)
-      append_format(script, " linewidth 2 linecolor rgb \"%s\" dashtype %zu", bound_colour, n + 2);
+      append_format(script, " linewidth %g linecolor rgb \"%s\" dashtype %zu", bound_line_width,
+                    bound_colour, n + 2);
     script += " title " + gnuplot_string(bounds[n].legend);
   }
   script += "\n";

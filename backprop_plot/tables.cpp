@@ -8,6 +8,7 @@
 #include "backprop_plot/picture_scales.hpp"
 #include "backprop_plot/picture_texts.hpp"
 #include "backprop_record/pattern_names.hpp"
+#include "backprop_record/response_greys.hpp"
 #include "text/formatted.hpp"
 
 namespace pm = plot_messages;
@@ -119,6 +120,13 @@ std::string text_table(const backprop_record& record) {
   for (const axis_tick& tick : axes.error_ticks)
     row("error tick", decimals(tick.value), tick.label);
   for (const double tick : axes.error_minor_ticks) row("error minor tick", decimals(tick), "");
+  row("total line width", formatted("%g", total_line_width), "");
+  row("pattern line width", formatted("%g", pattern_line_width), "");
+  row("bound line width", formatted("%g", bound_line_width), "");
+  row("point radius", formatted("%g", pass_point_radius), "");
+  const legend_layout legend = error_legend_of(record);
+  row("legend columns", number(legend.columns), "");
+  row("legend rows", number(legend.rows), "");
 
   if (record_holds(record, picture_kind::weights)) {
     row("weights title", "", picture_title(record, picture_kind::weights));

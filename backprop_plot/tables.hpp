@@ -37,11 +37,14 @@ std::string response_table(const backprop_record& record);
 // "error height" (number, in pixels), "iteration end", "iteration tick" (a row a tick,
 // number its iteration, text its label), "pass points" (number 1 where the passes are
 // drawn as points too, else 0), "logarithmic error" (1 or 0), "error low", "error high",
-// "error tick" (number its error, text its label) and on a logarithmic axis "error minor
-// tick" (number); once the weights are read, "weights title", "middle layer" (number the
-// layer's largest size, the label of its scale), "middle neurode" (number i, its panel's
-// title), "middle xlabel", "middle ylabel", "output layer" (number its largest size, its
-// panel's title in three rows), "output xlabel", "output ylabel", "weights table",
+// "error tick" (number its error, text its label), on a logarithmic axis "error minor
+// tick" (number), "total line width", "pattern line width", "bound line width" and
+// "point radius" (number, in pixels), "legend columns" and "legend rows" (number: the
+// legend's entries, in the order of the lines drawn, fill its columns downwards); once
+// the weights are read, "weights title", "middle layer" (number the layer's largest
+// size, the label of its scale), "middle neurode" (number i, its panel's title), "middle
+// xlabel", "middle ylabel", "output layer" (number its largest size, its panel's title in
+// three rows), "output xlabel", "output ylabel", "weights table",
 // "weights picture", "weights width", "weights height"; once the responses are read,
 // "responses title", "desired heading", "final heading", "responses xlabel", "responses
 // table", "responses picture", "responses width", "responses height". The record must

@@ -9,8 +9,10 @@
 #include "text/outcome.hpp"
 
 // backprop-recall.tsv: "pattern", "wanted", "output 0" ... "output 7", "reads as",
-// "right", "pixels": a row a letter; the outputs with 3 decimals, right 1 or 0, the
-// pixels as the report's grid shows them, line by line in one field.
+// "right", "pixels", "desired 0" ... "desired 7", "bit 0" ... "bit 7", "grey 0" ... "grey
+// 7": a row a letter; the outputs with 3 decimals, right 1 or 0, the pixels as the
+// report's grid shows them, line by line in one field, the desired outputs as read, the
+// bits the outputs are read as (bit_of) and the greys of their squares (response_grey).
 std::string letters_table(const recall_state& state);
 
 // backprop-recall-noise.tsv: "pattern", "flipped", "trials", "right": for each number

@@ -1,7 +1,8 @@
 // The page's pictures (web/shared/plots.js, drawn from backprop-plot --data's tables)
 // against backprop-plot's gnuplot scripts of the same records: the same picture sizes,
 // the same iteration and error ticks, the same scale, points where gnuplot draws them,
-// the same Hinton squares relative to each other and the same greys of the responses. A
+// the same legend (names, order, columns and rows), lines and points as wide, the same
+// Hinton squares relative to each other and the same greys of the responses. A
 // gnuplot of its own, first on PATH, keeps each script it is given and prints an empty
 // SVG picture; the records are the sample run (seed 1 on examples/alphabet, 201 passes),
 // a run of a few passes, one ended by an error in learning, one of three patterns, one cut
@@ -58,6 +59,8 @@ function number_texts(svg, anchor) {
   return [...svg.matchAll(/<text [^>]*text-anchor="(\w+)"[^>]*>([^<]*)<\/text>/g)]
     .filter(([, a, words]) => a === anchor && /^-?[\d.]+$/.test(words)).map(([, , words]) => words);
 }
+const unescape_xml = (text) => text.replace(/&(amp|lt|gt|quot|apos);/g, (_, name) =>
+  ({ amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" })[name]);
 const view_size = (svg) => numbers(/viewBox="0 0 (\d+) (\d+)"/.exec(svg).slice(1));
 const script_size = (script) => numbers(/set terminal svg size (\d+),(\d+)/.exec(script).slice(1));
 // A datablock's rows, their fields.
@@ -100,6 +103,31 @@ for (const [what, record] of Object.entries(records)) {
     : range(Number(linear[1]), high, Number(linear[2]));
   same_numbers(`${what}: error ticks`, numbers(number_texts(error, 'end')), error_ticks);
   assert.equal(error.includes('<circle '), curve.includes('with linespoints'), `${what}: points`);
+  // The legend: the script's titles, in its order, in its columns and rows, filled
+  // downwards; each line and point as wide as the script's.
+  const [, columns, rows] = numbers(/set key below horizontal maxcols (\d+) maxrows (\d+)\n/.exec(curve));
+  const plotted = curve.slice(curve.indexOf('\nplot '));
+  const titles = [...plotted.matchAll(/ title '((?:[^']|'')*)'/g)].map(([, t]) => t.replaceAll("''", "'"));
+  const legend = [...error.matchAll(/<text x="([\d.]+)" y="([\d.]+)"[^>]*text-anchor="end">([^<]*)<\/text>/g)]
+    .filter(([, , , words]) => !/^-?[\d.]+$/.test(words))
+    .map(([, x, y, words]) => ({ x: Number(x), y: Number(y), name: unescape_xml(words) }));
+  assert.deepEqual(legend.map((entry) => entry.name), titles, `${what}: the legend's names`);
+  const xs = [...new Set(legend.map((entry) => entry.x))].sort((a, b) => a - b);
+  const ys = [...new Set(legend.map((entry) => entry.y))].sort((a, b) => a - b);
+  assert.ok(xs.length <= columns && ys.length === Math.min(rows, titles.length),
+    `${what}: a legend of ${xs.length} by ${ys.length} against ${columns} by ${rows}`);
+  legend.forEach(({ x, y, name }, n) => assert.deepEqual([xs.indexOf(x), ys.indexOf(y)],
+    [Math.floor(n / rows), n % rows], `${what}: ${name} in the legend`));
+  const widths = numbers([...plotted.matchAll(/ linewidth ([\d.]+)/g)].map(([, w]) => w));
+  const keys = numbers([...error.matchAll(/h46" stroke="[^"]*" stroke-width="([\d.]+)"/g)].map(([, w]) => w));
+  same_numbers(`${what}: the legend's line widths`, keys, widths);
+  const lines = numbers([...error.matchAll(/<(?:polyline|path d="M[\d.]+,[\d.]+H[\d.]+")[^>]* stroke-width="([\d.]+)"/g)]
+    .map(([, w]) => w));
+  same_numbers(`${what}: the lines' widths`, lines.sort((a, b) => a - b), [...widths].sort((a, b) => a - b));
+  // gnuplot's pointtype 7 at pointsize 1 is a disc of 6 pixels' radius.
+  const point_size = /pointsize ([\d.]+)/.exec(plotted);
+  for (const [, r] of error.matchAll(/<circle [^>]* r="([\d.]+)"/g))
+    same_numbers(`${what}: a point's radius`, [Number(r)], [6 * Number(point_size[1])]);
 
   if (pictures['backprop-weights'] !== undefined) {
     // Each square's side as a share of the largest, in gnuplot's order of the weights.

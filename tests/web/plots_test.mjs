@@ -179,10 +179,13 @@ test('the bounds and the scales the texts give', () => {
     for (const words of drawn) assert.ok(texts.includes(words), words);
     for (const words of absent) assert.ok(!texts.includes(words), words);
   }
-  // A number of the axes that is no number, or a range no axis can show: no pictures.
+  // A number of the axes that is no number, a range no axis can show, a line of no width
+  // or a legend that cannot hold every line: no pictures.
   for (const [range, broken] of [['error high\t100.000', 'error high\ta hundred'],
     ['error high\t100.000', 'error high\t0.010'], ['error low\t0.010', 'error low\t0.000'],
-    ['iteration end\t2010', 'iteration end\t0']]) {
+    ['iteration end\t2010', 'iteration end\t0'], ['legend rows\t4', 'legend rows\t3'],
+    ['legend columns\t3', 'legend columns\t0'], ['legend rows\t4', 'legend rows\t4.5'],
+    ['pattern line width\t1.5', 'pattern line width\t0']]) {
     assert.deepEqual(draw({ error: sample.error, texts: sample.texts.replace(range, broken) }), {},
       broken);
   }

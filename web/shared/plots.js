@@ -56,7 +56,8 @@ const shape_parts = ['lines', 'columns', 'middle neurodes', 'output neurodes'];
 const error_parts = ['error title', 'error xlabel', 'error ylabel', 'pass total', 'bound',
   'total colour', 'bound colour', 'error picture', 'error width', 'error height',
   'iteration end', 'iteration tick', 'pass points', 'logarithmic error', 'error low',
-  'error high', 'error tick'];
+  'error high', 'error tick', 'total line width', 'pattern line width', 'bound line width',
+  'point radius', 'legend columns', 'legend rows'];
 const weight_parts = ['weights title', 'middle layer', 'middle neurode', 'middle xlabel',
   'middle ylabel', 'output layer', 'output xlabel', 'output ylabel', 'weights picture',
   'weights width', 'weights height'];
@@ -65,7 +66,9 @@ const response_parts = ['responses title', 'desired heading', 'final heading',
 // The parts that must be numbers, where there.
 const number_parts = ['error width', 'error height', 'iteration end', 'iteration tick',
   'pass points', 'logarithmic error', 'error low', 'error high', 'error tick',
-  'error minor tick', 'weights width', 'weights height', 'responses width', 'responses height'];
+  'error minor tick', 'total line width', 'pattern line width', 'bound line width',
+  'point radius', 'legend columns', 'legend rows', 'weights width', 'weights height',
+  'responses width', 'responses height'];
 
 // The texts table: each part's rows, in order, as { number, text }; null when the text
 // is no such table, or lacks a number of the shape.
@@ -196,6 +199,17 @@ function read_error_table(text_of_table, texts) {
   if (number_of(texts, 'iteration end') < 1 || !(low < high) || (logarithmic && low <= 0)) {
     return null;
   }
+  // Lines and points that show, and a legend that holds every line: the total, the
+  // patterns' and the bounds'.
+  const sizes = ['total line width', 'pattern line width', 'bound line width', 'point radius'];
+  if (!sizes.every((part) => number_of(texts, part) > 0)) return null;
+  const columns = number_of(texts, 'legend columns');
+  const rows = number_of(texts, 'legend rows');
+  const lines = 1 + patterns.length + texts.get('bound').length;
+  if (!Number.isInteger(columns) || columns < 1 || !Number.isInteger(rows) ||
+      columns * rows < lines) {
+    return null;
+  }
   const passes = table.rows.map(({ numbers, texts }) => ({
     pass: numbers[0], iteration: numbers[1], total: numbers[2], total_text: texts[2],
     errors: numbers.slice(3),
@@ -251,7 +265,7 @@ function read_response_table(text_of_table, texts) {
 
 // A grey of 0 (black) to 255 (white), as the tables give it, as a colour; black for
 // what is no such grey.
-function grey(value) {
+export function grey(value) {
   const level = Number.isInteger(value) && value >= 0 && value <= 255 ? value : 0;
   const digits = level.toString(16).padStart(2, '0');
   return `#${digits}${digits}${digits}`;
@@ -267,18 +281,19 @@ function error_picture(error, texts) {
 
   // The lines, the total first, then each pattern's, then the bounds.
   const few = number_of(texts, 'pass points') === 1; // drawn as points too
-  const curves = [{ name: first_text(texts, 'pass total'), colour: colours.total, width: 3,
-    values: passes.map((row) => row.total) }];
-  names.forEach((name, p) => curves.push({ name, colour: colours.patterns[p], width: 1.5,
-    values: passes.map((row) => row.errors[p]) }));
+  const curves = [{ name: first_text(texts, 'pass total'), colour: colours.total,
+    width: number_of(texts, 'total line width'), values: passes.map((row) => row.total) }];
+  names.forEach((name, p) => curves.push({ name, colour: colours.patterns[p],
+    width: number_of(texts, 'pattern line width'), values: passes.map((row) => row.errors[p]) }));
+  const bound_width = number_of(texts, 'bound line width');
+  const radius = number_of(texts, 'point radius');
   // The completion bound dashed, and after an error in learning the error bound dotted.
   const bounds = texts.get('bound').map((row, n) => ({ name: row.text, value: Number(row.number),
     dash: n === 0 ? '5,8' : '2,4' }));
 
-  // The legend below the axes, three columns filled downwards.
-  const entries = curves.length + bounds.length;
-  const columns = entries > 3 ? 3 : entries;
-  const rows = Math.ceil(entries / columns);
+  // The legend below the axes, its columns filled downwards.
+  const columns = number_of(texts, 'legend columns');
+  const rows = number_of(texts, 'legend rows');
   const legend_top = height - 12 - rows * 19;
   const left = 78;
   const right = 1172;
@@ -324,7 +339,7 @@ function error_picture(error, texts) {
   const plotted = ['<g fill="none">'];
   for (const bound of bounds) {
     plotted.push(`<path d="M${left},${at(y(bound.value))}H${right}" stroke="${colours.bound}" ` +
-      `stroke-width="2" stroke-dasharray="${bound.dash}"/>`);
+      `stroke-width="${bound_width}" stroke-dasharray="${bound.dash}"/>`);
   }
   for (const curve of [...curves.slice(1), curves[0]]) {
     const points = passes.map((row, n) => `${at(x(row.iteration))},${at(y(curve.values[n]))}`);
@@ -333,7 +348,7 @@ function error_picture(error, texts) {
     if (few) {
       for (const point of points) {
         const [cx, cy] = point.split(',');
-        plotted.push(`<circle cx="${cx}" cy="${cy}" r="3.6" fill="${curve.colour}"/>`);
+        plotted.push(`<circle cx="${cx}" cy="${cy}" r="${radius}" fill="${curve.colour}"/>`);
       }
     }
   }
@@ -344,7 +359,7 @@ function error_picture(error, texts) {
 
   // The legend: each name, right-aligned, then its line.
   const keys = [...curves.map((c) => ({ ...c, dash: null })),
-    ...bounds.map((b) => ({ name: b.name, colour: colours.bound, width: 2, dash: b.dash }))];
+    ...bounds.map((b) => ({ name: b.name, colour: colours.bound, width: bound_width, dash: b.dash }))];
   const column_width = (right - left) / columns;
   keys.forEach((key, n) => {
     const column = Math.floor(n / rows);
@@ -356,7 +371,7 @@ function error_picture(error, texts) {
     body.push(`<path d="M${at(end + 9)},${at(baseline - 4.5)}h46" stroke="${key.colour}" ` +
       `stroke-width="${key.width}"${dash}/>`);
     if (few && !key.dash) {
-      body.push(`<circle cx="${at(end + 32)}" cy="${at(baseline - 4.5)}" r="3.6" ` +
+      body.push(`<circle cx="${at(end + 32)}" cy="${at(baseline - 4.5)}" r="${radius}" ` +
         `fill="${key.colour}"/>`);
     }
   });
