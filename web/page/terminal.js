@@ -127,34 +127,45 @@ export function open_terminal(element, name, first_worker, on_bytes) {
   const new_worker = () => program_worker(name);
   let next = first_worker;
 
-  // xterm.js's code is slow the first few times it runs, and so are the page's first
-  // rows and the scrollback's first lines: all of it runs first on a thousand lines of a
-  // terminal of the same size that nobody sees, a few at a time whenever the page has
-  // nothing else to do, so that the warm-up holds back neither the first prompt nor a
-  // run (fewer lines warm it less; more do no better). The page's own terminal draws
-  // the program's output from the start.
+  // xterm.js's code is slow the first few times it runs, and the screen measures each
+  // character the first time it draws it: both happen here, on a thousand lines nobody
+  // sees, while the first program loads, so that its output is drawn at full speed
+  // (fewer lines warm it less; more do no better). They go to the alternate screen, which
+  // keeps no scrollback: the viewport's scrolling back from a thousand lines, after the
+  // clearing, could come before the terminal knew its row height and leave its rows at
+  // no position (blank) for good. They are given a batch at a time, and no more once the
+  // first run has something to show.
   const printable = Array.from({ length: 95 }, (_, n) => String.fromCharCode(32 + n)).join('');
   const warm_up_lines = `${printable.slice(0, 48)}\r\n${printable.slice(48)}\r\n`
     .repeat(500).split(/(?<=\n)/);
-  const warm_up_box = document.createElement('div');
-  warm_up_box.className = 'warm-up';
-  warm_up_box.setAttribute('aria-hidden', 'true');
-  element.after(warm_up_box);
-  const warm_up = new globalThis.Terminal({ cols: columns, rows, scrollback,
-                                            fontFamily: xterm.options.fontFamily,
-                                            fontSize: xterm.options.fontSize });
-  warm_up.open(warm_up_box);
-  const when_idle = globalThis.requestIdleCallback ?? setTimeout;
-  const warm_some = (from) => {
-    if (from < warm_up_lines.length) {
-      when_idle(() => warm_up.write(warm_up_lines.slice(from, from + 20).join(''),
-                                    () => warm_some(from + 20)));
-    } else {
-      warm_up.dispose();
-      warm_up_box.remove();
-    }
-  };
-  warm_some(0);
+  let warm_up_wanted = true;
+  element.style.visibility = 'hidden';
+  const warmed_up = new Promise((resolve) => {
+    const warm_some = (from) => {
+      if (from >= warm_up_lines.length || !warm_up_wanted) resolve();
+      else xterm.write(warm_up_lines.slice(from, from + 50).join(''), () => warm_some(from + 50));
+    };
+    xterm.write('\x1b[?1049h');
+    warm_some(0);
+  })
+    // Drawn once whole, unless the program waits: then the frames drawn in between did.
+    .then(() => (warm_up_wanted ? after_next_paint() : undefined))
+    .then(() => {
+      xterm.reset();
+      element.style.visibility = '';
+      // The lines a program writes scroll into the scrollback, which the alternate screen
+      // does not warm: a terminal that is never shown scrolls as many into its own, a few
+      // at a time whenever the page has nothing else to do, so that it holds back neither
+      // the first prompt nor a run.
+      const scrolling = new globalThis.Terminal({ cols: columns, rows, scrollback });
+      const when_idle = globalThis.requestIdleCallback ?? setTimeout;
+      const scroll_some = (from) => {
+        if (from >= warm_up_lines.length) scrolling.dispose();
+        else when_idle(() => scrolling.write(warm_up_lines.slice(from, from + 20).join(''),
+                                             () => scroll_some(from + 20)));
+      };
+      scroll_some(0);
+    });
 
   let worker = null;  // the run's worker, until the next run starts
   const send = (keys) => worker?.postMessage({ keys });
@@ -168,7 +179,8 @@ export function open_terminal(element, name, first_worker, on_bytes) {
   // bytes]), on_exited of the program's end, before its files are handed over.
   function start(path, files, { on_state, on_kept, on_written, on_exited }) {
     if (worker !== null) worker.terminate();
-    xterm.reset();
+    // Cleared once the warm-up has done with it, not while it still parses its text.
+    warmed_up.then(() => xterm.reset());
     const { worker: run, failed } = next ?? new_worker();
     next = null;
     worker = run;
@@ -196,6 +208,10 @@ export function open_terminal(element, name, first_worker, on_bytes) {
       });
     };
     run.onmessage = ({ data }) => {
+      warm_up_wanted = false;
+      warmed_up.then(() => take(data));
+    };
+    const take = (data) => {
       if (data.output !== undefined) {
         if (data.written !== undefined) on_written(data.written);
         hand_over(data.output);
@@ -230,12 +246,13 @@ export function open_terminal(element, name, first_worker, on_bytes) {
     };
   }
 
-  // Keyboard focus in the terminal; then the keys typed before go to the run.
-  const focus = () => {
+  // Keyboard focus in the terminal, once it can take it; then the keys typed before
+  // go to the run.
+  const focus = () => warmed_up.then(() => {
     xterm.focus();
     const early = window.neurodes_early_keys.take();
     if (early !== '') send(early);
-  };
+  });
 
   // The font at least larger_size, its columns scrolling sideways, or fitting the width.
   const set_larger = (on) => {
