@@ -39,18 +39,19 @@ std::string picture_table() {
 
   // Every picture: the decimals of a number in a sentence for a screen reader; the word
   // for a count of 0 there; the Hinton diagrams' ground and the colours of a positive and
-  // a negative weight (a square's area is the weight's size, scaled to the picture's
-  // largest, {largest}).
+  // a negative weight, and their legend (a square's area is the weight's size, scaled to
+  // the picture's largest, {largest}).
   row("sentence decimals", "2", "");
   row("none", "", "none");
   row("hinton ground", "", "#909090");
   row("hinton positive", "", "#ffffff");
   row("hinton negative", "", "#000000");
-  row("hinton legend", "", "white positive, black negative; area the size, the largest {largest}");
+  row("hinton legend", "", "weights: white positive, black negative,");
+  row("hinton scale", "", "a square's area the size; the largest {largest}");
 
-  // outstar: the grid's shape; the bands of activity (band n from its number up, the
-  // console's cell in text) and the shade each is drawn in; the bound the sentence counts
-  // from; the titles; the mean activities' curve, its legends and colours, and the
+  // outstar: the grid's shape; the bands of activity (band n from its number up) and the
+  // shade each is drawn in; the bound the sentence counts from; the titles (of the step:
+  // {time}, {run}); the mean activities' curve, its legends and colours, and the
   // background of each kind of run with its legend.
   row("outstar columns", number(static_cast<long long>(grid_columns)), "");
   row("outstar rows", number(static_cast<long long>(grid_rows)), "");
@@ -61,9 +62,10 @@ std::string picture_table() {
     row(key + " shade", "", band_shades[n + 1]);
   }
   row("outstar recall bound", number(activity_band_bounds[recall_band - 1]), "");
-  row("outstar activity title", "", "activity at time {time}");
-  row("outstar desired title", "", "desired pattern");
-  row("outstar weights title", "", "weights from the outstar");
+  row("outstar step title", "", "time {time}, {run}");
+  row("outstar activity title", "", "activity");
+  row("outstar desired title", "", "desired");
+  row("outstar weights title", "", "weights");
   row("outstar scale title", "", "activity, by band");
   row("outstar curve title", "", "mean activity");
   row("outstar curve xlabel", "", "time");
@@ -87,13 +89,15 @@ std::string picture_table() {
       "Mean activity at time {time}: {pattern_mean} in the pattern's cells, {other_mean} in the "
       "others.");
 
-  // adaline: the input grid's shape, the input's shade at 0 and at 1; the titles, the
+  // adaline: the input grid's shape, the input's shade at 0 and at 1; the titles (of the
+  // step: {step}, {pattern}), the
   // legends of the response and the desired answer, their colours, and the error curve's.
   row("adaline rows", number(static_cast<long long>(grid_size)), "");
   row("adaline columns", number(static_cast<long long>(grid_size)), "");
   row("adaline input off", "", "#ffffff");
   row("adaline input on", "", "#000000");
-  row("adaline input title", "", "input, pattern {pattern}");
+  row("adaline step title", "", "step {step}, pattern {pattern}");
+  row("adaline input title", "", "input");
   row("adaline weights title", "", "weights");
   row("adaline answer title", "", "answer");
   row("adaline response", "", "response");

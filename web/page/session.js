@@ -2,13 +2,15 @@
 // browser keeps (or, where it keeps none for the page, in the memory of the run's
 // worker), that holds the sample files (or the user's), then its exit status, the files
 // it left to download and, where it left a record of backprop's (backprop.out), the
-// pictures of its run (pictures.js) and the trained network to try (recall.js). The
+// pictures of its run (pictures.js) and the trained network to try (recall.js); while it
+// runs, its state drawn from its trace beside the terminal (live_pictures.js). The
 // input file's box is input_file.js's, the link to a run link_box.js's, and what a test
 // reads test_interface.js's.
 import { most_memory_bytes } from '../shared/memory_bound.js';
 import { download_link, size_text } from './downloads.js';
 import { given, load_samples, set_up_input_file } from './input_file.js';
 import { at_prompt, new_run, note_keys, set_up_link } from './link_box.js';
+import { fetch_live_table, live_pictures } from './live_pictures.js';
 import { make_pictures, stop_pictures } from './pictures.js';
 import { programs } from './programs.js';
 import { page_folder } from './run_folders.js';
@@ -22,6 +24,8 @@ const program = Object.hasOwn(programs, name) ? programs[name] : undefined;
 const element = (id) => document.getElementById(id);
 
 let text = null;  // the terminal's text (terminal_text.js), once the terminal is open
+let live = null;  // the live pictures (live_pictures.js), where the page has them
+let live_table = null;  // the text of their table, or null
 let input = null;  // the input file's box (input_file.js), once set up
 
 function set_state(state) {
@@ -31,7 +35,10 @@ function set_state(state) {
     at_prompt();
   }
   document.body.dataset.state = state;
-  if (state === 'reading') text.tell();
+  if (state === 'reading') {
+    text.tell();
+    live?.tell();
+  }
   if (state === 'reading') element('status').textContent = `${name} waits for your answer.`;
   if (state === 'running') element('status').textContent = `${name} is running.`;
 }
@@ -82,6 +89,7 @@ async function run(terminal) {
   page.ended_at = null;
   set_state('running');
   text.restart();
+  live?.restart();
   input.hand_over_edit();
   const path = folders === null ? null : await folders.next_run();
   const files = test_files() ?? program.reads.map((file) => [file, given[file]]);
@@ -107,7 +115,9 @@ async function run(terminal) {
       `${written.map(([file, bytes]) => `${file} ${size_text(bytes)}`).join(', ')}.${keeps}`;
   };
   const on_exited = () => { page.ended_at = performance.now(); };
-  const session = terminal.start(path, files, { on_state: set_state, on_kept, on_written, on_exited });
+  const on_live = (step) => live?.take(step);
+  const session = terminal.start(path, files, live === null ? null : live_table,
+                                 { on_state: set_state, on_kept, on_written, on_exited, on_live });
   current = session;
   terminal.focus();
   const { status, failure, unloaded, fault, left } = await session.ended;
@@ -175,6 +185,7 @@ async function main() {
     element('status').textContent = 'No such program: the start page lists them.';
     return;
   }
+  const table_loaded = fetch_live_table();
   await xterm_loaded;
   document.title = `${name}: neurodes`;
   element('title').textContent = name;
@@ -186,6 +197,8 @@ async function main() {
   if (page.rendered !== null) terminal.xterm.onRender(() => page.rendered.push(performance.now()));
   const session_text = element('session-text');
   text = terminal_text(element('terminal-log'), element('session-view'), () => session_text.open);
+  live_table = await table_loaded;
+  live = live_pictures(element('live'), name, live_table);
   session_text.addEventListener('toggle', text.show);
   const download = element('session-download');
   download.download = `${name}-session.txt`;
