@@ -6,6 +6,7 @@
 
 #include "adaline/messages.hpp"
 #include "adaline/model.hpp"
+#include "adaline/trace_rows.hpp"
 #include "common/console.hpp"
 
 namespace {
@@ -16,7 +17,10 @@ double adjust_and_show(adaline_state& state, std::int16_t p, double response) {
   adjust_weights(state, p, response);
   std::fputs(adaline_messages::new_weights, stdout);
   show_weights(state);
-  return compute_response(state, p);
+  const double new_response = compute_response(state, p);
+  ++state.adjustments;
+  trace_weights(state, p, new_response);
+  return new_response;
 }
 
 // Adjusts pattern j until it is recognised, without asking: every adjustment with a

@@ -6,22 +6,29 @@ namespace adaline_messages {
 
 // The command line
 inline constexpr char name[] = "adaline";
-inline constexpr char synopsis[] = "[OPTION]";
+inline constexpr char synopsis[] = "[OPTION]...";
 inline constexpr char help[] =
     "Adapt one adaptive linear neurode with 5 by 5 inputs to two built-in patterns whose\n"
     "answers are -1 and +1, showing the response and the weights after each adjustment\n"
     "and asking before the next. The seed typed at the first prompt draws the initial\n"
     "weights.\n"
     "\n"
+    "      --trace=FILE  write the weights after the set-up and after every adjustment to\n"
+    "                    FILE as it goes: a tab-separated table, a row per input\n"
+    "\n"
     "Files, in the current folder:\n"
     "  kelscript  created empty (written)\n"
     "\n"
     "Exit status: 0 program complete; 1 end of input, failed write to standard output or\n"
-    "kelscript not a regular file; 2 usage error.\n";
+    "to the trace, or kelscript not a regular file; 2 usage error.\n";
 
 // The file created empty; a name that is not a regular file is told on standard error
 // with common_messages::file_failure.
 inline constexpr char script_file[] = "kelscript";
+
+// The trace's header line
+inline constexpr char trace_header[] =
+    "step\tpattern\trow\tcolumn\tinput\tweight\tresponse\tdesired";
 
 inline constexpr char seed_prompt[] = "Please enter integer random number seed:  ";
 inline constexpr char sample_heading[] = "\n Sample output for ADALINE System: \n";

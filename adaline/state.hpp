@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "common/random_source.hpp"
+#include "trace_table/trace_table.hpp"
 
 inline constexpr int grid_size = 5;  // rows, and columns, of the input grid
 
@@ -27,4 +28,8 @@ struct adaline_state {
   std::FILE* script_file;
   // Draws the initial weights; seeded once, by seed_weights.
   random_source random;
+  // The trace asked for by --trace, open for the whole run; without it, none.
+  trace_table trace;
+  // Adjustments of the weights so far, 0 after the set-up: the trace's step number.
+  std::int16_t adjustments;
 };

@@ -7,7 +7,7 @@
 #include "backprop/training.hpp"
 #include "common/console.hpp"
 #include "common/exit_status.hpp"
-#include "common/options.hpp"
+#include "trace_table/trace_table.hpp"
 
 namespace {
 
@@ -21,17 +21,25 @@ int end_with_file_error() {
 
 int main(int argc, char** argv) {
   set_up_console();
-  if (const auto status = answer_options(
+  const char* trace_name = nullptr;
+  if (const auto status = read_trace_option(
           argc, argv,
-          {backprop_messages::name, backprop_messages::synopsis, backprop_messages::help}))
+          {backprop_messages::name, backprop_messages::synopsis, backprop_messages::help},
+          trace_name))
     return *status;
   static backprop_state state{};
+  if (open_trace(state.trace, backprop_messages::name, trace_name,
+                 backprop_messages::trace_header) != 0)
+    return exit_status::failure;
 
   // Seed, then the training set; "backprop.out" is opened only once it has loaded.
   if (prepare_training(state) != 0) return end_with_file_error();
   if (open_report_file(state) != 0) return end_with_file_error();
 
-  switch (train(state)) {
+  const training_end end = train(state);
+  // Every pass's rows are out however training ended.
+  const std::int16_t traced = close_trace(state.trace);
+  switch (end) {
     case training_end::write_failed:
       close_report_file(state);  // tells the failure
       return end_with_file_error();
@@ -50,6 +58,6 @@ int main(int argc, char** argv) {
   // End message, final weights and the final showing of every pattern.
   post_results(state);
   if (close_report_file(state) != 0) return end_with_file_error();
-  if (flush_standard_output() != 0) return exit_status::failure;
+  if (flush_standard_output() != 0 || traced != 0) return exit_status::failure;
   return state.learn_state == -1 ? exit_status::learning_error : exit_status::success;
 }

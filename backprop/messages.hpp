@@ -9,7 +9,7 @@ namespace backprop_messages {
 
 // The command line
 inline constexpr char name[] = "backprop";
-inline constexpr char synopsis[] = "[OPTION]";
+inline constexpr char synopsis[] = "[OPTION]...";
 inline constexpr char help[] =
     "Train a " shape_text(BACKPROP_INPUT_COUNT) "-" shape_text(BACKPROP_MIDDLE_COUNT) "-" shape_text(
         BACKPROP_OUTPUT_COUNT) " network by back propagation on up to ten letter patterns from the file\n"
@@ -18,14 +18,17 @@ inline constexpr char help[] =
     "pass on the console. The seed typed at the first prompt draws the initial weights,\n"
     "so the same seed gives the same run.\n"
     "\n"
+    "      --trace=FILE  write each pass's errors to FILE as it goes: a tab-separated\n"
+    "                    table, a row per pattern and one for the pass's total\n"
+    "\n"
     "Files, in the current folder:\n"
     "  alphabet      the training set (read)\n"
     "  backprop.out  the record of the run, the final weights and responses (written)\n"
     "\n"
     "Exit status: 0 training complete; 1 end of input, file error or failed write to\n"
-    "standard output; 2 usage error; 3 floating-point error; 4 error in learning.\n"
-    "Ctrl-C, SIGTERM and SIGHUP during training close backprop.out with every record\n"
-    "whole and then end the program by that signal.\n";
+    "standard output or to the trace; 2 usage error; 3 floating-point error; 4 error in\n"
+    "learning. Ctrl-C, SIGTERM and SIGHUP during training close backprop.out and the\n"
+    "trace with every record and row whole and then end the program by that signal.\n";
 
 // The seed prompt is that of common_messages.
 
@@ -53,6 +56,10 @@ inline constexpr char output_value[] = "%6.3f  ";
 inline constexpr char line_end[] = "\n";
 inline constexpr char pattern_error[] = "\n Total error pattern %d:  %8.3f";
 inline constexpr char pass_total[] = "\n Total error this pass thru input file:  %6.3f";
+
+// The trace: its header line, and the pattern column of a pass's total
+inline constexpr char trace_header[] = "pass\titeration\tpattern\terror";
+inline constexpr char trace_total[] = "total";
 
 // Weight listings
 inline constexpr char middle_heading[] = "\n Weights of Middle Layer neurodes:";

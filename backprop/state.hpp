@@ -8,6 +8,7 @@
 
 #include "backprop/shape.hpp"
 #include "common/random_source.hpp"
+#include "trace_table/trace_table.hpp"
 
 struct backprop_state {
   // inputs[p][j]: input j of pattern p, clamped into 0.1..0.9.
@@ -37,6 +38,8 @@ struct backprop_state {
   // Presentation counter: 1 once the training set is read, +1 after each presentation
   // during training. Wider than 16 bits, so that it counts truly however long it runs.
   std::int64_t iteration;
+  // Passes evaluated so far, the trace's pass number.
+  std::int64_t passes;
   // Latest pass evaluation: 0 go on, 1 training complete, -1 error in learning.
   std::int16_t learn_state;
   // "backprop.out", open from the end of the reading of the training set to the end.
@@ -50,4 +53,6 @@ struct backprop_state {
   int stop_signal;
   // Draws the initial weights; seeded by seed_network.
   random_source random;
+  // The trace asked for by --trace, open for the whole run; without it, none.
+  trace_table trace;
 };

@@ -13,10 +13,12 @@
 #include "backprop/messages.hpp"
 #include "backprop/network.hpp"
 #include "backprop/reports.hpp"
+#include "backprop/trace_rows.hpp"
 #include "backprop/training_set.hpp"
 #include "common/console.hpp"
 #include "common/input_file.hpp"
 #include "common/stop_signals.hpp"
+#include "trace_table/trace_table.hpp"
 
 namespace {
 
@@ -55,6 +57,7 @@ training_end run_passes(backprop_state& state) {
       return training_end::write_failed;
     }
     end_of_pass();
+    end_of_traced_step(state.trace);
     if (const auto end = stop_reason(state)) return *end;
   }
   return training_end::finished;
@@ -100,6 +103,8 @@ std::int16_t evaluate_pass(backprop_state& state) {
   }
   const std::int16_t result = bad ? static_cast<std::int16_t>(-1) : complete;
   write_pass_total(state, total);
+  ++state.passes;
+  trace_pass(state, total);
   return result;
 }
 

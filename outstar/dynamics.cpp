@@ -16,21 +16,27 @@
 #include "common/seed_dialogue.hpp"
 #include "outstar/display.hpp"
 #include "outstar/messages.hpp"
+#include "outstar/trace_rows.hpp"
+#include "trace_table/trace_table.hpp"
 
 namespace {
 
 // What a run feeds the grid at each step.
 struct run_kind {
   const char* prompt;
+  const char* trace_word;  // the run's kind in the trace
   std::int16_t fired;  // the outstar fires, 0 or 1
   bool external;       // the desired pattern stimulates the grid
   bool outstar;        // the delayed outstar signal stimulates the grid
   bool learning;       // the weights learn
 };
 
-constexpr run_kind train = {outstar_messages::train_prompt, 1, true, true, true};
-constexpr run_kind decay = {outstar_messages::decay_prompt, 0, false, false, false};
-constexpr run_kind test = {outstar_messages::test_prompt, 1, false, true, false};
+constexpr run_kind train = {outstar_messages::train_prompt, outstar_messages::trace_train, 1,
+                            true, true, true};
+constexpr run_kind decay = {outstar_messages::decay_prompt, outstar_messages::trace_decay, 0,
+                            false, false, false};
+constexpr run_kind test = {outstar_messages::test_prompt, outstar_messages::trace_test, 1,
+                           false, true, false};
 
 // What one time step feeds every grid neurode: the constants and the delayed signal,
 // copied out of the state, which the step's stores then cannot change.
@@ -97,8 +103,11 @@ void time_step(outstar_state& state, bool every_step, report_text& text) {
   text.add<outstar_messages::current_time>(state.current_time);
   shift_history(state, kind.fired);
   if (!fastest_copy<update_grid<kind>>(state)) report_overflow(&text);
+  // The signal the step's outstar term saw: none where the outstar does not stimulate.
+  trace_grid(state, kind.trace_word, kind.outstar ? outstar_signal(state) : std::int16_t{0});
   if (every_step) show_grid(state, text);
   end_of_step(text);
+  end_of_traced_step(state.trace);
   stop_if_output_failed();
   ++state.current_time;
 }
@@ -121,6 +130,7 @@ void run(outstar_state& state) {
   // The last step's number: the next run numbers its first step with it too.
   state.current_time = static_cast<std::int16_t>(state.current_time - 1);
   if (!every_step) show_grid(state, text);
+  write_out_trace(state.trace);  // the menu's reading follows
 }
 
 }  // namespace

@@ -5,17 +5,22 @@
 
 #include "common/console.hpp"
 #include "common/exit_status.hpp"
-#include "common/options.hpp"
 #include "outstar/dynamics.hpp"
 #include "outstar/messages.hpp"
 #include "outstar/session.hpp"
+#include "trace_table/trace_table.hpp"
 
 int main(int argc, char** argv) {
   set_up_console();
-  if (const auto status = answer_options(
-          argc, argv, {outstar_messages::name, outstar_messages::synopsis, outstar_messages::help}))
+  const char* trace_name = nullptr;
+  if (const auto status = read_trace_option(
+          argc, argv, {outstar_messages::name, outstar_messages::synopsis, outstar_messages::help},
+          trace_name))
     return *status;
   static outstar_state state{};
+  if (open_trace(state.trace, outstar_messages::name, trace_name, outstar_messages::trace_header) !=
+      0)
+    return exit_status::failure;
 
   bool finished = false;
   while (!finished) {
@@ -39,6 +44,7 @@ int main(int argc, char** argv) {
     finished = read_integer() < 1;
   }
   std::fputs(outstar_messages::program_complete, stdout);
-  if (flush_standard_output() != 0) return exit_status::failure;
+  const std::int16_t traced = close_trace(state.trace);
+  if (flush_standard_output() != 0 || traced != 0) return exit_status::failure;
   return exit_status::success;
 }

@@ -6,18 +6,21 @@ namespace outstar_messages {
 
 // The command line
 inline constexpr char name[] = "outstar";
-inline constexpr char synopsis[] = "[OPTION]";
+inline constexpr char synopsis[] = "[OPTION]...";
 inline constexpr char help[] =
     "Watch an outstar, one source neurode, learn to recall a 7 by 10 grid pattern read from\n"
     "the file pattern: train the grid, let it decay and test it from a menu, with a\n"
     "character picture of the grid's activity after each step. The seed typed at the first\n"
     "prompt draws the initial weights and activities.\n"
     "\n"
+    "      --trace=FILE  write the grid after the set-up and after every step to FILE as it\n"
+    "                    goes: a tab-separated table, a row per grid neurode\n"
+    "\n"
     "Files, in the current folder:\n"
     "  pattern  the desired pattern, 7,10 and ten rows of 0 and 1 (read)\n"
     "\n"
-    "Exit status: 0 program complete; 1 end of input or failed write to standard output;\n"
-    "2 usage error; 3 floating-point error.\n";
+    "Exit status: 0 program complete; 1 end of input, failed write to standard output or\n"
+    "to the trace; 2 usage error; 3 floating-point error.\n";
 
 // Set-up and menu; the seed prompt is that of common_messages
 inline constexpr char menu[] =
@@ -56,6 +59,14 @@ inline constexpr char line_end[] = "\n";
 inline constexpr char weights_heading[] = "\n  The current weights for the grid neurodes are:\n";
 inline constexpr char weight[] = " %6.3f ";
 inline constexpr char weights_end[] = "\n\n";
+
+// The trace: its header line, and the kind of each row's step (the run, or the set-up)
+inline constexpr char trace_header[] =
+    "time\trun\tsource\trow\tcolumn\tactivity\tweight\tdesired";
+inline constexpr char trace_start[] = "start";
+inline constexpr char trace_train[] = "train";
+inline constexpr char trace_decay[] = "decay";
+inline constexpr char trace_test[] = "test";
 
 // Pattern file; its opening and closing lines are those of common_messages
 inline constexpr char should_read_2[] = "\n Should read 2 items in line one; did read %d";

@@ -9,6 +9,8 @@
 #include "outstar/dynamics.hpp"
 #include "outstar/messages.hpp"
 #include "outstar/pattern_file.hpp"
+#include "outstar/trace_rows.hpp"
+#include "trace_table/trace_table.hpp"
 
 void set_up_network(outstar_state& state) {
   // A failed read has printed its message; the set-up goes on all the same.
@@ -17,6 +19,8 @@ void set_up_network(outstar_state& state) {
   seed_activity(state);
   list_weights(state);
   state.current_time = 0;
+  trace_grid(state, outstar_messages::trace_start, 0);
+  write_out_trace(state.trace);  // the constants dialogue reads next
   show_grid(state);
   change_constants(state);
 }

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "common/random_source.hpp"
+#include "trace_table/trace_table.hpp"
 
 inline constexpr int grid_columns = 7;
 inline constexpr int grid_rows = 10;
@@ -32,6 +33,8 @@ struct outstar_state {
   std::int16_t current_time;
   // Draws the initial weights and activities; seeded by seed_weights.
   random_source random;
+  // The trace asked for by --trace, open for the whole run; without it, none.
+  trace_table trace;
 };
 
 // The largest t0 that still reaches the grid: the oldest step firing_history remembers.

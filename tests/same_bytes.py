@@ -300,12 +300,13 @@ def project_version():
 
 def wasm_built_backprop():
     """backprop compiled by Emscripten for node into BUILD_DIR/same-bytes/wasm, from the
-    sources of common/, exponential/ and backprop/ with the flags of the native build that
-    decide its arithmetic: its JavaScript, or None."""
+    sources of common/, exponential/, trace_table/ and backprop/ with the flags of the
+    native build that decide its arithmetic: its JavaScript, or None."""
     build = os.path.join(build_root, "wasm")
     os.makedirs(build, exist_ok=True)
     sources = sorted(glob.glob(os.path.join(source_dir, "common", "*.cpp")) +
                      glob.glob(os.path.join(source_dir, "exponential", "*.cpp")) +
+                     glob.glob(os.path.join(source_dir, "trace_table", "*.cpp")) +
                      glob.glob(os.path.join(source_dir, "backprop", "*.cpp")))
     flags = ["-std=c++20", "-O2", "-ffp-contract=off", "-fno-exceptions", "-I", source_dir,
              f"-DNEURODES_VERSION=\"{project_version()}\""]
