@@ -421,7 +421,7 @@ const kinds = {
           highest: decimals(live, Math.max(...newest.weight)) }),
         live.fill('adaline error sentence', {
           error: newest.desired - newest.response, step: newest.step,
-          wrong: counted(live, counts.wrong), changes: counts.steps }),
+          wrong: counted(live, counts.wrong), changes: counts.changes }),
       ];
     },
   },
@@ -483,15 +483,23 @@ const runs = ['train', 'decay', 'test'];
 const decimals = (live, value) => value.toFixed(live.number('sentence decimals'));
 const counted = (live, count) => (count === 0 ? live.text('none') : String(count));
 
-// The live pictures of program in section (its canvases, log and note made here) from
-// the table's text; null where the program has no live pictures or the table is none.
+// The live pictures of program in section (its canvases made here, in its figures, its
+// log and its note) from the table's text (null where it could not be fetched); null
+// where the program has none, or the table is none, which the note then tells.
 export function live_pictures(section, program, table_text) {
-  const live = read_live_table(table_text);
   const kind = kinds[program];
-  if (live === null || kind === undefined) return null;
+  if (kind === undefined) return null;
   const figures = section.querySelector('.live-figures');
   const log = section.querySelector('[role="log"]');
   const note = section.querySelector('.live-note');
+  const live = read_live_table(table_text);
+  if (live === null) {
+    note.textContent = table_text === null
+      ? 'No pictures of the run as it goes: live-pictures.tsv could not be loaded.'
+      : 'No pictures of the run as it goes: live-pictures.tsv is not the table they are drawn from.';
+    section.hidden = false;
+    return null;
+  }
   const canvases = kind.canvases.map(() => {
     const canvas = document.createElement('canvas');
     canvas.setAttribute('role', 'img');
@@ -500,7 +508,7 @@ export function live_pictures(section, program, table_text) {
     return canvas;
   });
   const state = { newest: null, curve: thinned_curve(live.number('backprop kept passes')),
-                  counts: { steps: 0, wrong: 0 } };
+                  counts: { steps: 0, changes: 0, wrong: 0 } };
   let frame = null;  // the frame asked for, while one is
   let drawn_width = 0;
   const draw = () => {
@@ -512,6 +520,7 @@ export function live_pictures(section, program, table_text) {
       kind.draw(live, drawing(canvases[n], width, kind.height(live, width, name)), width, name, state);
     });
     page.live.drawn = { newest: state.newest, curve: state.curve.points() };
+    page.live.cell = kind.cell?.(live, width) ?? null;
   };
   const draw_soon = () => {
     frame ??= requestAnimationFrame(draw);
@@ -519,17 +528,17 @@ export function live_pictures(section, program, table_text) {
   new ResizeObserver(() => {
     if (figures.clientWidth !== drawn_width) draw_soon();
   }).observe(figures);
-  page.live = { steps: 0, drawn: null, told: [], failed: null };
+  page.live = { steps: 0, drawn: null, cell: null, told: [], failed: null };
   return {
     // A new run: nothing drawn until its first step.
     restart() {
       state.newest = null;
       state.curve.clear();
-      state.counts = { steps: 0, wrong: 0 };
+      state.counts = { steps: 0, changes: 0, wrong: 0 };
       section.hidden = true;
       note.textContent = '';
       log.replaceChildren();
-      page.live = { steps: 0, drawn: null, told: [], failed: null };
+      page.live = { steps: 0, drawn: null, cell: null, told: [], failed: null };
     },
     // What the worker hands over: the newest step, the curve's points since the last.
     take({ newest, points, steps, failed }) {
@@ -537,7 +546,11 @@ export function live_pictures(section, program, table_text) {
         // outstar's set-up begins its curve again.
         if (program === 'outstar' && point[1] === 'start') state.curve.clear();
         ++state.counts.steps;
-        if (program === 'adaline' && point[1] !== 0) ++state.counts.wrong;
+        // adaline's step 0 is its set-up, each later one a change of the weights.
+        if (program === 'adaline' && point[0] > 0) {
+          ++state.counts.changes;
+          if (point[1] !== 0) ++state.counts.wrong;
+        }
         state.curve.add([state.counts.steps, ...point]);
       }
       page.live.steps = steps;
