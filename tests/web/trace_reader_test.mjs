@@ -86,11 +86,33 @@ const refused = [
   ['a row of the trace that is not one', 'outstar', `${outstar_header}\n${outstar_step(0, 'start')[0]}\textra\n`],
   ['a cell given twice in a step', 'outstar', `${outstar_header}\n${outstar_step(0, 'start')[0]}\n${outstar_step(0, 'start')[0]}\n`],
   ['a step that ends before its last cell', 'outstar', `${outstar_header}\n${outstar_step(0, 'start')[0]}\n${outstar_step(1, 'train')[1]}\n`],
-  ['a pattern out of its order', 'backprop', 'pass\titeration\tpattern\terror\n1\t4\t1\t1.5\n'],
-  ['a pass that ends before its total', 'backprop', 'pass\titeration\tpattern\terror\n1\t4\t0\t1.5\n2\t5\t1\t1\n'],
-  ['a row of the trace that is not one', 'backprop', 'pass\titeration\tpattern\terror\n1\t4\t0\t-1.5\n'],
-  ['a line longer than the trace writes', 'backprop', `pass\titeration\tpattern\terror\n1\t4\t0\t${'1'.repeat(600)}`],
+  ['a pattern out of its order', 'backprop', 'pass\titeration\tpattern\terror\n1\t4\t1\t1.5\n1\t4\ttotal\t1.5\n'],
+  ['a pass that ends before its total', 'backprop', 'pass\titeration\tpattern\terror\n1\t4\t0\t1.5\n2\t5\ttotal\t1\n'],
+  ['a row of the trace that is not one', 'backprop', 'pass\titeration\tpattern\terror\n1\t4\t0\t-1.5\n1\t4\ttotal\t1\n'],
+  ['a row of the trace that is not one', 'backprop', 'pass\titeration\tpattern\terror\n1\t4\ttotal\tnan\n'],
+  ['a pass longer than the trace writes', 'backprop', `pass\titeration\tpattern\terror\n1\t4\t0\t${'1'.repeat(6000)}`],
+  ['a line longer than the trace writes', 'adaline', `step\tpattern\trow\tcolumn\tinput\tweight\tresponse\tdesired\n0\t0\t0\t0\t${'1'.repeat(600)}`],
 ];
+
+// backprop's passes beyond what the page keeps: only those it keeps are read, every
+// second one past the table's count, and the newest whenever the state is taken.
+test('backprop: a long training read as the page keeps it', () => {
+  const kept = live.number('backprop kept passes');
+  const reader = trace_reader('backprop', live);
+  const encoder = new TextEncoder();
+  reader.take(encoder.encode('pass\titeration\tpattern\terror\n'));
+  const pass = (n) => encoder.encode(`${n}\t${n + 1}\t0\t${1 / n}\n${n}\t${n + 1}\ttotal\t${1 / n}\n`);
+  for (let n = 1; n <= kept + 3; ++n) reader.take(pass(n));
+  const { points, steps, newest, failed } = reader.taken();
+  assert.deepEqual([failed, steps, newest.pass, newest.total], [null, kept + 3, kept + 3, 1 / (kept + 3)]);
+  // Passes 1 to kept, then kept + 1 (kept + 1 - 1 is even) and kept + 3, the newest.
+  assert.deepEqual(points.map((p) => p[0]),
+                   [...Array.from({ length: kept }, (_, n) => n + 1), kept + 1, kept + 3]);
+  // A bad row in a pass passed over and never the newest is not read.
+  reader.take(encoder.encode(`${kept + 4}\t0\t0\tbad\n${kept + 4}\t0\ttotal\t1\n`));
+  reader.take(pass(kept + 5));
+  assert.deepEqual(reader.taken().points.map((p) => p[0]), [kept + 5]);
+});
 
 test('rows the programs do not write are refused', () => {
   for (const [why, program, text] of refused) {

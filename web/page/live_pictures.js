@@ -3,10 +3,10 @@
 // once a frame, with the texts, scales and colours of the live pictures' table
 // (live-pictures.tsv, which the build's live-pictures tool writes); and at each prompt,
 // never at each step, a sentence a picture of what it shows, in a log that a screen
-// reader announces. Each curve keeps as backprop-plot keeps a long record's passes: all
-// of them up to the table's number, beyond it every second, fourth, ... one and the
-// last, so that a run of any length draws in bounded time and memory.
+// reader announces. Each curve is thinned as backprop-plot thins a long record
+// (thinned_curve.js).
 import { read_live_table } from '../shared/live_table.js';
+import { thinned_curve } from '../shared/thinned_curve.js';
 import { page } from './test_interface.js';
 
 const font = '12px sans-serif';
@@ -21,34 +21,6 @@ export async function fetch_live_table() {
   } catch {
     return null;
   }
-}
-
-// A curve's points, [index, ...values] in order, thinned as backprop-plot thins a
-// record's passes: up to kept of them, then every stride-th from the first, stride a
-// power of 2, and always the last.
-function thinned_curve(kept) {
-  let points = [];
-  let stride = 1;
-  let last = null;
-  return {
-    add(point) {
-      last = point;
-      if ((point[0] - 1) % stride !== 0) return;
-      if (points.length === kept) {
-        points = points.filter((_, n) => n % 2 === 0);
-        stride *= 2;
-        if ((point[0] - 1) % stride !== 0) return;
-      }
-      points.push(point);
-    },
-    // The points kept, and the last where it is off the stride.
-    points: () => (last === null || points.at(-1) === last ? points : [...points, last]),
-    clear() {
-      points = [];
-      stride = 1;
-      last = null;
-    },
-  };
 }
 
 // A canvas made ready to draw width by height CSS pixels at the screen's own pixels.
@@ -204,13 +176,16 @@ function curve_picture(context, width, height, { title, xlabel, points, x, lines
     context.setLineDash([]);
   }
   context.lineJoin = 'round';
+  // Some two points a pixel across: more would draw the same line, slower.
+  const every = Math.max(1, Math.floor(points.length / (2 * (right - left))));
+  const drawn = points.filter((_, n) => n % every === 0 || n === points.length - 1);
   for (const line of lines) {
     context.strokeStyle = line.colour;
     context.fillStyle = line.colour;
     context.lineWidth = line.width;
     context.beginPath();
     let joined = false;
-    for (const point of points) {
+    for (const point of drawn) {
       const value = point[line.field];
       if (value === null) {
         joined = false;
@@ -551,7 +526,8 @@ export function live_pictures(section, program, table_text) {
           ++state.counts.changes;
           if (point[1] !== 0) ++state.counts.wrong;
         }
-        state.curve.add([state.counts.steps, ...point]);
+        // backprop's passes by their number: its worker reads only those kept.
+        state.curve.add([program === 'backprop' ? point[0] : state.counts.steps, ...point]);
       }
       page.live.steps = steps;
       if (failed !== null && page.live.failed === null) {

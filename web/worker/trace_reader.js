@@ -2,11 +2,15 @@
 // program's worker: a line at a time as the bytes come, every field checked before it is
 // used, into the newest step of the run (the state its pictures draw) and the points of
 // its curve that the page has not taken yet. outstar's and adaline's steps are their
-// grid's rows, one a cell; backprop's a pass, its patterns' rows then its total's. A line
+// grid's rows, one a cell; backprop's a pass, its patterns' rows then its total's. A row
 // that the program does not write ends the reading, with why: the page draws nothing
 // more of it.
 
+import { thinned_curve } from '../shared/thinned_curve.js';
+
 const most_line_bytes = 512;
+// A pass of at most 10 patterns and its total.
+const most_pass_bytes = 11 * most_line_bytes;
 
 const decimal = /^-?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d{1,3})?$/;
 // A number as the trace writes it: finite; null where the field is none.
@@ -95,31 +99,82 @@ const traces = {
   },
   backprop: {
     header: 'pass\titeration\tpattern\terror',
-    rows: () => {
-      let errors = [];  // the pass's patterns' errors so far
-      let pass = null;
-      return ([pass_field, iteration_field, pattern, error_field]) => {
-        const number = whole(pass_field, 1, 2 ** 53);
-        const iteration = whole(iteration_field, -(2 ** 53), 2 ** 53);
-        const error = real(error_field);
-        if (number === null || iteration === null || error === null || error < 0) {
-          return 'a row of the trace that is not one';
-        }
-        if (pass !== null && number !== pass) return 'a pass that ends before its total';
-        pass = number;
-        if (pattern !== 'total') {
-          if (whole(pattern, 0, 99) !== errors.length) return 'a pattern out of its order';
-          errors.push(error);
-          return null;
-        }
-        const point = [number, iteration, error, ...errors];
-        errors = [];
-        pass = null;
-        return { state: { pass: number, iteration, total: error, errors: point.slice(3) }, point };
-      };
-    },
+    passes: true,
   },
 };
+
+// A pass of backprop's trace read: its point [pass, iteration, total, error of each
+// pattern] and state, or why its rows are none.
+function read_pass(text) {
+  const errors = [];
+  let pass = null;
+  for (const line of text.split('\n')) {
+    const fields = line.split('\t');
+    if (fields.length !== 4) return 'a row of the trace that is not one';
+    const [pass_field, iteration_field, pattern, error_field] = fields;
+    const number = whole(pass_field, 1, 2 ** 53);
+    const iteration = whole(iteration_field, -(2 ** 53), 2 ** 53);
+    const error = real(error_field);
+    if (number === null || iteration === null || error === null || error < 0) {
+      return 'a row of the trace that is not one';
+    }
+    if (pass !== null && number !== pass) return 'a pass that ends before its total';
+    pass = number;
+    if (pattern !== 'total') {
+      if (whole(pattern, 0, 99) !== errors.length) return 'a pattern out of its order';
+      errors.push(error);
+      continue;
+    }
+    return { state: { pass: number, iteration, total: error, errors }, point: [number, iteration, error, ...errors] };
+  }
+  return 'a pass that ends before its total';
+}
+
+// backprop's passes, each found by its total's row: read whole (every row checked) only
+// where the page keeps it (thinned_curve.js, the same count of passes as the page's), or
+// once it is the newest when the page takes the state; the others are passed over
+// unread, as a long training writes tens of thousands a second. found(step) is told of
+// each pass read, skipped() of each passed over.
+function pass_reader(live, found, skipped) {
+  const curve = thinned_curve(live.number('backprop kept passes'));
+  let unread = null;  // the newest pass's text, where it was passed over
+  return {
+    // Takes the whole passes at the start of all: { rest } the text after them, or
+    // { fault } why they are none.
+    text(all) {
+      let from = 0;
+      for (let total = all.indexOf('\ttotal\t'); total >= 0; total = all.indexOf('\ttotal\t', from)) {
+        const end = all.indexOf('\n', total);
+        if (end < 0) break;
+        const start = all.lastIndexOf('\n', total) + 1;
+        const pass = Number(all.slice(start, all.indexOf('\t', start)));
+        const text = all.slice(from, end);
+        from = end + 1;
+        if (!curve.keeps(pass)) {
+          unread = text;
+          skipped();
+          continue;
+        }
+        const read = read_pass(text);
+        if (typeof read === 'string') return { fault: read };
+        curve.add([pass]);
+        unread = null;
+        found(read);
+      }
+      if (all.length - from > most_pass_bytes) return { fault: 'a pass longer than the trace writes' };
+      return { rest: all.slice(from) };
+    },
+    // The newest pass, read now where it was passed over: null, or why it is none.
+    newest() {
+      if (unread === null) return null;
+      const read = read_pass(unread);
+      unread = null;
+      if (typeof read === 'string') return read;
+      found(read, false);
+      return null;
+    },
+  };
+}
 
 // A reader of the trace of program (outstar, adaline or backprop), given the live
 // pictures' table (live_table.js); null for another program. take(bytes) as the program
@@ -130,40 +185,62 @@ export function trace_reader(program, live) {
   if (!Object.hasOwn(traces, program)) return null;
   const trace = traces[program];
   const decoder = new TextDecoder();
-  let rest = '';  // the line begun and not ended
+  let rest = '';  // the text not read yet: a line begun, or for backprop a pass
   let read_row = null;  // the reader of the rows, once the header is read
+  let passes = null;  // backprop's reader of passes, once the header is read
   let newest = null;
   let points = [];
   let steps = 0;
   let failed = null;
   let failure_given = false;
+  // A step read; counted unless it was counted when passed over.
+  const found = (read, counted = true) => {
+    newest = read.state;
+    points.push(read.point);
+    if (counted) ++steps;
+  };
+  const header = () => {
+    const end = rest.indexOf('\n');
+    if (end < 0) return rest.length > most_line_bytes ? 'a line longer than the trace writes' : null;
+    if (rest.slice(0, end) !== trace.header) return 'a header that is not the trace\'s';
+    rest = rest.slice(end + 1);
+    if (trace.passes) passes = pass_reader(live, found, () => ++steps);
+    else read_row = trace.rows(live);
+    return null;
+  };
   const line = (text) => {
-    if (read_row === null) {
-      if (text !== trace.header) return 'a header that is not the trace\'s';
-      read_row = trace.rows(live);
-      return null;
-    }
     const fields = text.split('\t');
     if (fields.length !== trace.header.split('\t').length) return 'a row of the trace that is not one';
     const read = read_row(fields);
     if (read === null || typeof read === 'string') return read;
-    newest = read.state;
-    points.push(read.point);
-    ++steps;
+    found(read);
     return null;
+  };
+  const take_rows = () => {
+    const lines = rest.split('\n');
+    rest = lines.pop();
+    for (const text of lines) {
+      const fault = line(text);
+      if (fault !== null) return fault;
+    }
+    return rest.length > most_line_bytes ? 'a line longer than the trace writes' : null;
   };
   return {
     take(bytes) {
       if (failed !== null) return;
-      const lines = (rest + decoder.decode(bytes, { stream: true })).split('\n');
-      rest = lines.pop();
-      for (const text of lines) {
-        failed = line(text);
-        if (failed !== null) return;
+      rest += decoder.decode(bytes, { stream: true });
+      if (read_row === null && passes === null) failed = header();
+      if (failed !== null || (read_row === null && passes === null)) return;
+      if (read_row !== null) {
+        failed = take_rows();
+        return;
       }
-      if (rest.length > most_line_bytes) failed = 'a line longer than the trace writes';
+      const after = passes.text(rest);
+      failed = after.fault ?? null;
+      rest = after.rest ?? '';
     },
     taken() {
+      if (failed === null && passes !== null) failed = passes.newest();
       const given = { newest, points, steps, failed: failure_given ? null : failed };
       failure_given = failed !== null;
       points = [];
