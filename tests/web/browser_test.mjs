@@ -1557,8 +1557,8 @@ const groups = {
   },
 
   // A screen reader at a prompt: a sentence a picture of what it shows, in the pictures'
-  // log and as each picture's name, told at prompts only (backprop's, which waits for
-  // no answer while it trains, at none); after the sample sessions' keys, these.
+  // log and as each picture's name, told at prompts and at the end only; at the last
+  // prompt of the sample sessions, these.
   async live_sentences(browser, url) {
     const told = {
       outstar: ['Time 6, test: 6 of the pattern\'s 22 cells at 0.5 or more, none of the other 48; ' +
@@ -1574,11 +1574,11 @@ const groups = {
       const last = prompts.at(-1);
       check(last.told === told[program].join(' ') && JSON.stringify(last.names) === JSON.stringify(told[program]),
             `live sentences, ${program}: told ${JSON.stringify(last.told)}, named ${JSON.stringify(last.names)}`);
-      // Told again at each prompt, not at each step.
+      // Told again at each prompt and at the end, not at each step.
       const count = await page.evaluate(() => window.neurodes.live.told.length);
       const prompts_with_a_step = prompts.filter((shown) => shown.steps > 0).length;
-      check(count === prompts_with_a_step, `live sentences, ${program}: told ${count} times at ` +
-            `${prompts_with_a_step} prompts`);
+      check(count === prompts_with_a_step + 1, `live sentences, ${program}: told ${count} times at ` +
+            `${prompts_with_a_step} prompts and the end`);
       await page.close();
     }
   },

@@ -475,10 +475,11 @@ export function live_pictures(section, program, table_text) {
     section.hidden = false;
     return null;
   }
+  // Each picture's place is kept from the start, blank until the run's first step, so
+  // that nothing moves when it comes (the terminal's width, where they are beside it).
   const canvases = kind.canvases.map(() => {
     const canvas = document.createElement('canvas');
     canvas.setAttribute('role', 'img');
-    canvas.setAttribute('aria-label', '');
     figures.append(canvas);
     return canvas;
   });
@@ -488,32 +489,39 @@ export function live_pictures(section, program, table_text) {
   let drawn_width = 0;
   const draw = () => {
     frame = null;
-    if (state.newest === null) return;
     const width = figures.clientWidth;
     drawn_width = width;
     kind.canvases.forEach((name, n) => {
-      kind.draw(live, drawing(canvases[n], width, kind.height(live, width, name)), width, name, state);
+      const context = drawing(canvases[n], width, kind.height(live, width, name));
+      if (state.newest !== null) kind.draw(live, context, width, name, state);
     });
+    if (state.newest === null) return;
     page.live.drawn = { newest: state.newest, curve: state.curve.points() };
     page.live.cell = kind.cell?.(live, width) ?? null;
   };
   const draw_soon = () => {
     frame ??= requestAnimationFrame(draw);
   };
+  const blank = () => {
+    for (const canvas of canvases) canvas.setAttribute('aria-label', live.text('waiting'));
+    draw();
+  };
+  section.hidden = false;
+  blank();
   new ResizeObserver(() => {
     if (figures.clientWidth !== drawn_width) draw_soon();
   }).observe(figures);
   page.live = { steps: 0, drawn: null, cell: null, told: [], failed: null };
   return {
-    // A new run: nothing drawn until its first step.
+    // A new run: its pictures blank until its first step.
     restart() {
       state.newest = null;
       state.curve.clear();
       state.counts = { steps: 0, changes: 0, wrong: 0 };
-      section.hidden = true;
       note.textContent = '';
       log.replaceChildren();
       page.live = { steps: 0, drawn: null, cell: null, told: [], failed: null };
+      blank();
     },
     // What the worker hands over: the newest step, the curve's points since the last.
     take({ newest, points, steps, failed }) {
@@ -536,10 +544,10 @@ export function live_pictures(section, program, table_text) {
       }
       if (newest === null) return;
       state.newest = newest;
-      section.hidden = false;
       draw_soon();
     },
-    // At a prompt: each picture's sentence, as its name and in the log.
+    // At a prompt, and at the run's end: each picture's sentence, as its name and in the
+    // log.
     tell() {
       if (state.newest === null) return;
       const sentences = kind.sentences(live, state);

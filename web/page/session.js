@@ -130,6 +130,7 @@ async function run(terminal) {
   if (!still_current()) return;
   page.status = status;
   text.tell();
+  live?.tell();
   set_state('ended');
   element('status').textContent = unloaded
     ? `${name} could not start: ${fault ?? `it could not be loaded (${failure ?? 'no reason given'})`}. ` +
@@ -190,6 +191,9 @@ async function main() {
   document.title = `${name}: neurodes`;
   element('title').textContent = name;
   element('summary').textContent = `${program.summary[0].toUpperCase()}${program.summary.slice(1)}.`;
+  // The live pictures' place is made before the terminal's, which takes the width left.
+  live_table = await table_loaded;
+  live = live_pictures(element('live'), name, live_table);
   const terminal = open_terminal(element('terminal'), name, (chunk) => {
     text.take(chunk);
     page.drawn?.push([performance.now(), chunk]);
@@ -197,8 +201,6 @@ async function main() {
   if (page.rendered !== null) terminal.xterm.onRender(() => page.rendered.push(performance.now()));
   const session_text = element('session-text');
   text = terminal_text(element('terminal-log'), element('session-view'), () => session_text.open);
-  live_table = await table_loaded;
-  live = live_pictures(element('live'), name, live_table);
   session_text.addEventListener('toggle', text.show);
   const download = element('session-download');
   download.download = `${name}-session.txt`;

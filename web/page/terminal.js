@@ -120,11 +120,14 @@ export function open_terminal(element, name, on_bytes) {
     else if (left < box.left) element.scrollLeft -= box.left - left + 4 * column;
   };
   // Looked at once the frame's rows are drawn, in the same frame: a frame of its own
-  // would draw the rows again.
-  xterm.onRender(() => {
+  // would draw the rows again; and as the keyboard comes into the terminal, which may be
+  // after its last drawing (below the live pictures, it may begin out of the window).
+  const look_soon = () => {
     if (!keeping) queueMicrotask(keep_in_view);
     keeping = true;
-  });
+  };
+  xterm.onRender(look_soon);
+  element.addEventListener('focusin', look_soon);
   new ResizeObserver(fit).observe(element);
   addEventListener('resize', fit);
 
