@@ -12,13 +12,13 @@
 
 int main(int argc, char** argv) {
   set_up_console();
-  const char* trace_name = nullptr;
+  const char* trace_file = nullptr;
   if (const auto status = read_trace_option(
           argc, argv, {adaline_messages::name, adaline_messages::synopsis, adaline_messages::help},
-          trace_name))
+          trace_file))
     return *status;
   static adaline_state state{};
-  if (open_trace(state.trace, adaline_messages::name, trace_name, adaline_messages::trace_header) !=
+  if (open_trace(state.trace, adaline_messages::name, trace_file, adaline_messages::trace_header) !=
       0)
     return exit_status::failure;
 

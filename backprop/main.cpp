@@ -21,14 +21,14 @@ int end_with_file_error() {
 
 int main(int argc, char** argv) {
   set_up_console();
-  const char* trace_name = nullptr;
+  const char* trace_file = nullptr;
   if (const auto status = read_trace_option(
           argc, argv,
           {backprop_messages::name, backprop_messages::synopsis, backprop_messages::help},
-          trace_name))
+          trace_file))
     return *status;
   static backprop_state state{};
-  if (open_trace(state.trace, backprop_messages::name, trace_name,
+  if (open_trace(state.trace, backprop_messages::name, trace_file,
                  backprop_messages::trace_header) != 0)
     return exit_status::failure;
 

@@ -25,18 +25,18 @@ namespace {
 struct run_kind {
   const char* prompt;
   const char* trace_word;  // the run's kind in the trace
-  std::int16_t fired;  // the outstar fires, 0 or 1
-  bool external;       // the desired pattern stimulates the grid
-  bool outstar;        // the delayed outstar signal stimulates the grid
-  bool learning;       // the weights learn
+  std::int16_t fired;      // the outstar fires, 0 or 1
+  bool external;           // the desired pattern stimulates the grid
+  bool outstar;            // the delayed outstar signal stimulates the grid
+  bool learning;           // the weights learn
 };
 
-constexpr run_kind train = {outstar_messages::train_prompt, outstar_messages::trace_train, 1,
-                            true, true, true};
-constexpr run_kind decay = {outstar_messages::decay_prompt, outstar_messages::trace_decay, 0,
-                            false, false, false};
-constexpr run_kind test = {outstar_messages::test_prompt, outstar_messages::trace_test, 1,
-                           false, true, false};
+constexpr run_kind train = {
+    outstar_messages::train_prompt, outstar_messages::trace_train, 1, true, true, true};
+constexpr run_kind decay = {
+    outstar_messages::decay_prompt, outstar_messages::trace_decay, 0, false, false, false};
+constexpr run_kind test = {
+    outstar_messages::test_prompt, outstar_messages::trace_test, 1, false, true, false};
 
 // What one time step feeds every grid neurode: the constants and the delayed signal,
 // copied out of the state, which the step's stores then cannot change.
@@ -102,12 +102,16 @@ template <const run_kind& kind>
 void time_step(outstar_state& state, bool every_step, report_text& text) {
   text.add<outstar_messages::current_time>(state.current_time);
   shift_history(state, kind.fired);
-  if (!fastest_copy<update_grid<kind>>(state)) report_overflow(&text);
+  if (!fastest_copy<update_grid<kind>>(state)) {
+    write_out_trace(state.trace);  // the steps before, whole
+    report_overflow(&text);
+  }
   // The signal the step's outstar term saw: none where the outstar does not stimulate.
   trace_grid(state, kind.trace_word, kind.outstar ? outstar_signal(state) : std::int16_t{0});
   if (every_step) show_grid(state, text);
   end_of_step(text);
   end_of_traced_step(state.trace);
+  if (std::ferror(stdout) != 0) write_out_trace(state.trace);  // the program ends next
   stop_if_output_failed();
   ++state.current_time;
 }

@@ -61,8 +61,7 @@ inline constexpr char weight[] = " %6.3f ";
 inline constexpr char weights_end[] = "\n\n";
 
 // The trace: its header line, and the kind of each row's step (the run, or the set-up)
-inline constexpr char trace_header[] =
-    "time\trun\tsource\trow\tcolumn\tactivity\tweight\tdesired";
+inline constexpr char trace_header[] = "time\trun\tsource\trow\tcolumn\tactivity\tweight\tdesired";
 inline constexpr char trace_start[] = "start";
 inline constexpr char trace_train[] = "train";
 inline constexpr char trace_decay[] = "decay";

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """backprop gives the same bytes on every machine: for a table of seeds on two training
-sets, the console output and backprop.out of two runs compared byte for byte.
+sets, the console output, backprop.out and the trace (--trace) of two runs compared byte
+for byte.
 
   glibc-paths  the same binary with glibc's AVX2 and FMA code paths switched off
                (GLIBC_TUNABLES), which also takes the plain copy of the arithmetic
@@ -86,11 +87,13 @@ def seeds():
 
 def run(command, folder, alphabet, seed, env=None):
     """Runs backprop in FOLDER, made fresh with the training set, the seed typed; its
-    console goes to FOLDER/console. (status, standard error)."""
+    console goes to FOLDER/console and its trace to FOLDER/trace.tsv. (status, standard
+    error)."""
     os.mkdir(folder)
     shutil.copy(os.path.join(source_dir, alphabet), os.path.join(folder, "alphabet"))
     with open(os.path.join(folder, "console"), "wb") as console:
-        done = subprocess.run(command, cwd=folder, input=b"%d\n" % seed, stdout=console,
+        done = subprocess.run([*command, "--trace=trace.tsv"], cwd=folder,
+                              input=b"%d\n" % seed, stdout=console,
                               stderr=subprocess.PIPE, env=env, timeout=600)
     return done.returncode, done.stderr
 
@@ -134,7 +137,7 @@ def compare(reference_command, other_command, case, reference_env=None, other_en
                                    f"{errors.decode(errors='replace')!r:.120}")
         if statuses[0] != statuses[1]:
             differences.append(f"status {statuses[0]}, then {statuses[1]}")
-        for name in ("console", "backprop.out"):
+        for name in ("console", "backprop.out", "trace.tsv"):
             expected, actual = (os.path.join(folder, name) for _, folder in runs)
             if not os.path.exists(expected):
                 differences.append(f"the reference run left no {name}")

@@ -1,6 +1,6 @@
 // The shortest decimal of a double. Most values of a run lie between 2^-70 and 2^53,
 // where the exact value and the bounds of the interval that reads back as it are
-// fractions over a power of two that 128-bit integers hold, scaled by up to 10^21: the
+// fractions over a power of two that two 64-bit halves hold, scaled by up to 10^21: the
 // fewest fractional digits with a whole number inside the bounds give the shortest text.
 // Elsewhere the digits are printf's "%.*e", which rounds the exact binary value to
 // nearest. Among the texts of n significant digits the nearest one reads back as the
@@ -69,13 +69,45 @@ decimal from_whole(std::uint64_t whole, int fraction_digits) {
   return d;
 }
 
-#ifdef __SIZEOF_INT128__
-__extension__ using wide = unsigned __int128;
+// A numerator of up to 128 bits, as two halves: all that the integer path needs of one,
+// on every machine alike (32-bit ones have no wider integer).
+struct wide {
+  std::uint64_t high;
+  std::uint64_t low;
+};
+
+wide times_ten(wide w) {
+  const std::uint64_t upper = (w.low >> 32) * 10;
+  const std::uint64_t lower = (w.low & 0xffffffff) * 10;
+  const std::uint64_t carry = (upper + (lower >> 32)) >> 32;
+  return {w.high * 10 + carry, w.low * 10};
+}
+
+// Below, shift and bit are 2 to 127, so every amount a half is shifted by is 0 to 63
+// already; the masks "& 63" only tell the compiler so.
+
+// The bits of w from bit shift up, as a whole number: below 2^64 wherever it is asked.
+std::uint64_t whole_part(wide w, int shift) {
+  if (shift >= 64) return w.high >> ((shift - 64) & 63);
+  return (w.low >> (shift & 63)) | (w.high << ((64 - shift) & 63));
+}
+
+bool bit_set(wide w, int bit) {
+  return ((bit >= 64 ? w.high >> ((bit - 64) & 63) : w.low >> (bit & 63)) & 1) != 0;
+}
+
+// Whether every bit of w below bit is 0.
+bool zero_below(wide w, int bit) {
+  const std::uint64_t one = 1;
+  if (bit >= 64) return w.low == 0 && (w.high & ((one << ((bit - 64) & 63)) - 1)) == 0;
+  return (w.low & ((one << (bit & 63)) - 1)) == 0;
+}
 
 // The shortest digits by integers alone, where they suffice: v = m * 2^e with e from
 // -125 to -1, the bounds (4m - 2 or, at a power of two, 4m - 1, and 4m + 2) over
-// 2^(2 - e). The bounds themselves read back as v when m is even (ties go to even).
-// Among the whole numbers inside, the nearest to v, ties to the even one.
+// 2^(2 - e), scaled by 10^k for k = 0, 1, ... fractional digits. The bounds themselves
+// read back as v when m is even (ties go to even). Among the whole numbers inside, the
+// nearest to v, ties to the even one.
 std::optional<decimal> shortest_by_integers(double magnitude) {
   std::uint64_t bits = 0;
   std::memcpy(&bits, &magnitude, sizeof bits);
@@ -86,41 +118,37 @@ std::optional<decimal> shortest_by_integers(double magnitude) {
   const int e = biased - 1075;
   if (e < -125 || e >= 0) return std::nullopt;
   const int shift = 2 - e;
-  const wide one = 1;
-  const wide mask = (one << shift) - 1;
   const bool bounds_read_back = (m & 1) == 0;
-  const wide low = 4 * wide{m} - (fraction == 0 && biased > 1 ? 1 : 2);
-  const wide middle = 4 * wide{m};
-  const wide high = 4 * wide{m} + 2;
-  wide power = 1;
-  for (int k = 0; k <= 21; ++k, power *= 10) {
-    const wide low_k = low * power;
-    const wide high_k = high * power;
-    wide first = (low_k >> shift) + ((low_k & mask) != 0 ? 1 : 0);
-    if ((low_k & mask) == 0 && !bounds_read_back) ++first;
-    wide last = high_k >> shift;
-    if ((high_k & mask) == 0 && !bounds_read_back) --last;
-    if (first > last) continue;
-    const wide middle_k = middle * power;
-    wide nearest = middle_k >> shift;
-    const wide rest = middle_k & mask;
-    const wide half = one << (shift - 1);
-    if (rest > half || (rest == half && (nearest & 1) != 0)) ++nearest;
-    if (nearest < first) nearest = first;
-    if (nearest > last) nearest = last;
-    return from_whole(static_cast<std::uint64_t>(nearest), k);
+  wide low = {0, 4 * m - (fraction == 0 && biased > 1 ? 1 : 2)};
+  wide middle = {0, 4 * m};
+  wide high = {0, 4 * m + 2};
+  for (int k = 0; k <= 21; ++k) {
+    std::uint64_t first = whole_part(low, shift);
+    if (!zero_below(low, shift) || !bounds_read_back) ++first;
+    std::uint64_t last = whole_part(high, shift);
+    if (zero_below(high, shift) && !bounds_read_back) --last;
+    if (first <= last) {
+      std::uint64_t nearest = whole_part(middle, shift);
+      const bool half_or_more = bit_set(middle, shift - 1);
+      const bool exactly_half = half_or_more && zero_below(middle, shift - 1);
+      if (half_or_more && (!exactly_half || (nearest & 1) != 0)) ++nearest;
+      if (nearest < first) nearest = first;
+      if (nearest > last) nearest = last;
+      return from_whole(nearest, k);
+    }
+    low = times_ten(low);
+    middle = times_ten(middle);
+    high = times_ten(high);
   }
   return std::nullopt;
 }
-#else
-// Without 128-bit integers (32-bit machines), printf's digits alone: the same text.
-std::optional<decimal> shortest_by_integers(double) { return std::nullopt; }
-#endif
 
 decimal shortest(double magnitude) {
   // A whole number below 2^53 is its own digits, without their trailing zeros.
-  if (magnitude < 9007199254740992.0 && magnitude == std::floor(magnitude))
-    return from_whole(static_cast<std::uint64_t>(magnitude), 0);
+  if (magnitude < 9007199254740992.0) {
+    const auto whole = static_cast<std::uint64_t>(magnitude);
+    if (static_cast<double>(whole) == magnitude) return from_whole(whole, 0);
+  }
   if (const auto d = shortest_by_integers(magnitude)) return *d;
   // Most values of a run need 16 or 17 digits: those are tried first.
   decimal best = rounded(magnitude, 17);

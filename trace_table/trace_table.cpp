@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <charconv>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -22,14 +21,6 @@ namespace {
 
 // The longest row the programs write: eight fields of at most exact_max_length bytes.
 constexpr std::size_t most_row_length = 8 * (exact_max_length + 1);
-
-// The trace written out when the program ends by exit from deep inside (the end of
-// input, a floating-point error): the exit handler can reach nothing else.
-trace_table* trace_at_exit = nullptr;
-
-extern "C" void write_out_at_exit() {
-  if (trace_at_exit != nullptr) write_out_trace(*trace_at_exit);
-}
 
 std::int64_t now_ns() {
   timespec now{};
@@ -67,28 +58,28 @@ void add_text(trace_table& trace, std::string_view text) {
 }  // namespace
 
 std::optional<int> read_trace_option(int argc, char** argv, const program_texts& texts,
-                                     const char*& trace_name) {
+                                     const char*& trace_file) {
   static constexpr own_option options[] = {{"trace", true}};
   std::span<char*> operands;
   return read_command_line(
       argc, argv, texts, options,
       [&](std::size_t, const char* value) {
-        trace_name = value;
+        trace_file = value;
         return std::optional<int>();
       },
       operands, 0);
 }
 
-std::int16_t open_trace(trace_table& trace, const char* program, const char* name,
+std::int16_t open_trace(trace_table& trace, const char* program, const char* file,
                         std::string_view header) {
   trace.program = program;
-  trace.name = name;
+  trace.name = file;
   trace.descriptor = -1;
-  if (name == nullptr) return 0;
-  // As fopen(name, "w") makes it.
-  trace.descriptor = open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (file == nullptr) return 0;
+  // As fopen(file, "w") makes it.
+  trace.descriptor = open(file, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (trace.descriptor == -1) {
-    report_file_failure(program, name, std::strerror(errno));
+    report_file_failure(program, file, std::strerror(errno));
     trace.name = nullptr;
     return -1;
   }
@@ -96,8 +87,6 @@ std::int16_t open_trace(trace_table& trace, const char* program, const char* nam
   add_text(trace, "\n");
   write_out_trace(trace);
   trace.written_at_ns = now_ns();
-  trace_at_exit = &trace;
-  std::atexit(write_out_at_exit);
   return 0;
 }
 
@@ -116,8 +105,8 @@ void trace_integer(trace_table& trace, std::int64_t value) {
 
 void trace_real(trace_table& trace, double value) {
   if (trace.name == nullptr) return;
-  trace.length = static_cast<std::size_t>(append_exact(trace.text + trace.length, value) -
-                                          trace.text);
+  trace.length =
+      static_cast<std::size_t>(append_exact(trace.text + trace.length, value) - trace.text);
   trace.text[trace.length++] = '\t';
 }
 
@@ -154,6 +143,5 @@ std::int16_t close_trace(trace_table& trace) {
   }
   trace.descriptor = -1;
   trace.name = nullptr;
-  trace_at_exit = nullptr;
   return trace.error == 0 ? 0 : -1;
 }

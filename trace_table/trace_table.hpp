@@ -29,15 +29,15 @@ struct trace_table {
 };
 
 // The command line of a dialogue program, whose one option of its own is --trace=FILE:
-// trace_name is FILE, or stays null. Nothing when the program is to run; otherwise the
+// trace_file is FILE, or stays null. Nothing when the program is to run; otherwise the
 // exit status.
 std::optional<int> read_trace_option(int argc, char** argv, const program_texts& texts,
-                                     const char*& trace_name);
+                                     const char*& trace_file);
 
-// Creates or empties the file named (none: nothing to do) and writes its header line, the
+// Creates or empties file (null: no trace, nothing to do) and writes its header line, the
 // columns' names joined by tabs: 0, or -1 after "PROGRAM: FILE: REASON" on standard
-// error. From here on, any end of the program by exit writes out the rows.
-std::int16_t open_trace(trace_table& trace, const char* program, const char* name,
+// error.
+std::int16_t open_trace(trace_table& trace, const char* program, const char* file,
                         std::string_view header);
 
 // The fields of a row, in the order of the header: a word, an integer, a real (the
@@ -52,7 +52,7 @@ void end_trace_row(trace_table& trace);
 // gone by since the last time, as the console is.
 void end_of_traced_step(trace_table& trace);
 
-// Writes out the rows now: before a reading of the console, and at the end.
+// Writes out the rows now: before a reading of the console, and before any end.
 void write_out_trace(trace_table& trace);
 
 // Writes out and closes the file: 0, or -1 when a write failed (told when it failed).
