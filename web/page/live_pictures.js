@@ -178,7 +178,9 @@ function curve_picture(context, width, height, { title, xlabel, points, x, lines
   context.lineJoin = 'round';
   // Some two points a pixel across: more would draw the same line, slower.
   const every = Math.max(1, Math.floor(points.length / (2 * (right - left))));
-  const drawn = points.filter((_, n) => n % every === 0 || n === points.length - 1);
+  const drawn = [];
+  for (let n = 0; n < points.length; n += every) drawn.push(points[n]);
+  if (drawn.at(-1) !== points.at(-1)) drawn.push(points.at(-1));
   for (const line of lines) {
     context.strokeStyle = line.colour;
     context.fillStyle = line.colour;
@@ -239,18 +241,17 @@ function run_spans(points, live) {
   return spans;
 }
 
-// The lowest and highest of values (null ones left out), folded, not spread: a long
-// curve's values pass what a call can take as arguments.
-function range_of(values, low, high) {
-  return values.reduce(([a, b], v) => (v === null ? [a, b] : [Math.min(a, v), Math.max(b, v)]),
-                       [low, high]);
-}
+// The lowest and highest of a curve's values ([lowest, highest] of those given so far),
+// low and high among them.
+const range_of = ([lowest, highest], low, high) => [Math.min(lowest, low), Math.max(highest, high)];
 
-// Each program's pictures: their canvases' names, how high each is for a width, what
-// it draws of the state ({ newest, curve, counts }) and the sentence that says it.
+// Each program's pictures: their canvases' names, the values a point of the curve (as
+// the worker gives it) puts on its axis, how high each is for a width, what it draws of the state ({ newest,
+// curve, extent of the curve's values, counts }) and the sentences that say it.
 const kinds = {
   outstar: {
     canvases: ['grids', 'curve'],
+    values: (point) => [point[2], point[3]].filter((value) => value !== null),
     cell: (live, width) => Math.max(8, Math.min(22, Math.floor((width - 40) / (3 * live.number('outstar columns'))))),
     height(live, width, name) {
       if (name === 'curve') return Math.max(200, Math.min(260, Math.round(width * 0.6)));
@@ -260,7 +261,7 @@ const kinds = {
       const { newest } = state;
       if (name === 'curve') {
         const points = state.curve.points();
-        const [low, high] = range_of(points.flatMap((p) => [p[3], p[4]]), 0, 1);
+        const [low, high] = range_of(state.extent, 0, 1);
         curve_picture(context, width, this.height(live, width, name), {
           title: live.text('outstar curve title'), xlabel: live.text('outstar curve xlabel'),
           points, x: 1, low: Math.floor(low * 10) / 10, high: Math.ceil(high * 10) / 10,
@@ -330,6 +331,7 @@ const kinds = {
   },
   adaline: {
     canvases: ['grids', 'curve'],
+    values: (point) => [point[1]],
     cell: (live, width) => Math.max(8, Math.min(26, Math.floor((width - 40) / (2 * live.number('adaline columns') + 4)))),
     height(live, width, name) {
       if (name === 'curve') return Math.max(140, Math.min(200, Math.round(width * 0.4)));
@@ -339,7 +341,7 @@ const kinds = {
       const { newest } = state;
       if (name === 'curve') {
         const points = state.curve.points();
-        const [low, high] = range_of(points.map((p) => p[2]), -1, 1);
+        const [low, high] = range_of(state.extent, -1, 1);
         curve_picture(context, width, this.height(live, width, name), {
           title: live.text('adaline error title'), xlabel: live.text('adaline error xlabel'),
           points, x: 1, low: Math.floor(low), high: Math.ceil(high),
@@ -402,13 +404,14 @@ const kinds = {
   },
   backprop: {
     canvases: ['curve'],
+    // Drawn on a logarithmic axis: 0 is drawn at its bottom.
+    values: (point) => point.slice(2).filter((value) => value > 0),
     height: (live, width) => Math.max(220, Math.min(360, Math.round(width * 0.6))),
     draw(live, context, width, name, state) {
       const points = state.curve.points();
       const patterns = points.length === 0 ? 0 : points[0].length - 4;
-      const values = points.flatMap((point) => point.slice(3)).filter((v) => v > 0);
       const bound = live.number('backprop bound');
-      const [lowest, highest] = range_of(values, bound, bound);
+      const [lowest, highest] = range_of(state.extent, bound, bound);
       curve_picture(context, width, this.height(live, width), {
         title: live.text('backprop title'), xlabel: live.text('backprop xlabel'),
         points, x: 2, logarithmic: true,
@@ -484,7 +487,7 @@ export function live_pictures(section, program, table_text) {
     return canvas;
   });
   const state = { newest: null, curve: thinned_curve(live.number('backprop kept passes')),
-                  counts: { steps: 0, changes: 0, wrong: 0 } };
+                  extent: [Infinity, -Infinity], counts: { steps: 0, changes: 0, wrong: 0 } };
   let frame = null;  // the frame asked for, while one is
   let drawn_width = 0;
   const draw = () => {
@@ -517,6 +520,7 @@ export function live_pictures(section, program, table_text) {
     restart() {
       state.newest = null;
       state.curve.clear();
+      state.extent = [Infinity, -Infinity];
       state.counts = { steps: 0, changes: 0, wrong: 0 };
       note.textContent = '';
       log.replaceChildren();
@@ -527,7 +531,14 @@ export function live_pictures(section, program, table_text) {
     take({ newest, points, steps, failed }) {
       for (const point of points) {
         // outstar's set-up begins its curve again.
-        if (program === 'outstar' && point[1] === 'start') state.curve.clear();
+        if (program === 'outstar' && point[1] === 'start') {
+          state.curve.clear();
+          state.extent = [Infinity, -Infinity];
+        }
+        // Over every point, kept or not: so is backprop-plot's axis.
+        for (const value of kind.values(point)) {
+          state.extent = [Math.min(state.extent[0], value), Math.max(state.extent[1], value)];
+        }
         ++state.counts.steps;
         // adaline's step 0 is its set-up, each later one a change of the weights.
         if (program === 'adaline' && point[0] > 0) {
