@@ -140,7 +140,8 @@ function curve_picture(context, width, height, { title, xlabel, points, x, lines
   const last = Math.max(points.at(-1)[x], first + 1);
   const px = (value) => left + (right - left) * (value - first) / (last - first);
   const level = (value) => (logarithmic ? Math.log10(Math.max(value, 10 ** low)) : value);
-  const py = (value) => bottom - (bottom - top) * (level(value) - low) / (high - low);
+  // Kept 4 pixels off the frame, so that a line at an end of the axis shows.
+  const py = (value) => bottom - 4 - (bottom - top - 8) * (level(value) - low) / (high - low);
   for (const span of spans) {
     context.fillStyle = span.colour;
     context.fillRect(px(span.from), top, Math.max(1, px(span.to) - px(span.from)), bottom - top);
@@ -148,6 +149,8 @@ function curve_picture(context, width, height, { title, xlabel, points, x, lines
   context.strokeStyle = '#000000';
   context.lineWidth = 1;
   context.strokeRect(left + 0.5, top + 0.5, right - left, bottom - top);
+  // Each tick marked, and labelled where the last label is far enough above.
+  let labelled_at = Infinity;
   for (const tick of ticks_of(low, high, logarithmic)) {
     const value = logarithmic ? 10 ** tick : tick;
     const y = Math.round(py(value)) + 0.5;
@@ -156,7 +159,11 @@ function curve_picture(context, width, height, { title, xlabel, points, x, lines
     context.moveTo(left, y);
     context.lineTo(left + 5, y);
     context.stroke();
-    write(context, String(logarithmic ? Number(value.toPrecision(1)) : value), left - 4, y + 4, 'right');
+    if (labelled_at - y < line_height) continue;
+    labelled_at = y;
+    const label = !logarithmic ? String(value) : Math.abs(tick) < 3 ? String(Number(value.toPrecision(1)))
+      : `1e${tick}`;
+    write(context, label, left - 4, y + 4, 'right');
   }
   write(context, String(points[0][x]), left, bottom + 14, 'left');
   write(context, String(points.at(-1)[x]), right, bottom + 14, 'right');
@@ -381,12 +388,13 @@ const kinds = {
         context.strokeStyle = '#808080';
         context.lineWidth = 1;
         context.strokeRect(lefts[2] + 0.5, y + 15.5, bar_width, cell * 0.8);
+        // 0, across the bar.
+        context.strokeStyle = '#000000';
+        context.beginPath();
+        context.moveTo(middle + 0.5, y + 12);
+        context.lineTo(middle + 0.5, y + 19 + cell * 0.8);
+        context.stroke();
       });
-      context.strokeStyle = '#000000';
-      context.beginPath();
-      context.moveTo(middle + 0.5, top + 12);
-      context.lineTo(middle + 0.5, top + 5 * cell);
-      context.stroke();
       hinton_legend(context, live, lefts[0], top + rows * cell + line_height + 4, width - 2 * gap, largest);
     },
     sentences(live, state) {
@@ -406,7 +414,7 @@ const kinds = {
     canvases: ['curve'],
     // Drawn on a logarithmic axis: 0 is drawn at its bottom.
     values: (point) => point.slice(2).filter((value) => value > 0),
-    height: (live, width) => Math.max(220, Math.min(360, Math.round(width * 0.6))),
+    height: (live, width) => Math.max(300, Math.min(420, Math.round(width * 0.9))),
     draw(live, context, width, name, state) {
       const points = state.curve.points();
       const patterns = points.length === 0 ? 0 : points[0].length - 4;
