@@ -37,10 +37,11 @@ std::string picture_table() {
     table.append(key).append("\t").append(value).append("\t").append(text).append("\n");
   };
 
-  // Every picture: the decimals of a number in a sentence for a screen reader; its name
-  // before the run's first step; the word for a count of 0 in a sentence; the Hinton diagrams' ground and the colours of a positive and
-  // a negative weight, and their legend (a square's area is the weight's size, scaled to
-  // the picture's largest, {largest}).
+  // Every picture: the decimals of a number in a sentence for a screen reader; its
+  // name before the run's first step; the word for a count of 0 in a sentence; the
+  // Hinton diagrams' ground and the colours of a positive and a negative weight, and
+  // their legend (a square's area is the weight's size, scaled to the picture's largest,
+  // {largest}).
   row("sentence decimals", "2", "");
   row("waiting", "", "The run as a picture, once it has taken its first step.");
   row("none", "", "none");

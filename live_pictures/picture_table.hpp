@@ -6,8 +6,8 @@
 
 #include <string>
 
-// "key", "number", "text": a row a setting, the key unique; number (a decimal, or empty)
-// and text (words, a colour as SVG and the canvas name it, or empty) as the key's comment in picture_table.cpp
-// says. A text may hold {name} fields, which the page fills with the values its comment
-// names. No field holds a tab or a line end.
+// "key", "number", "text": a row a setting, the key unique; number (a decimal, or
+// empty) and text (words, a colour as SVG and the canvas name it, or empty) as the key's
+// comment in picture_table.cpp says. A text may hold {name} fields, which the page fills
+// with the values its comment names. No field holds a tab or a line end.
 std::string picture_table();

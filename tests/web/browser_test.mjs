@@ -2237,8 +2237,9 @@ const groups = {
   // it tells): a worker's failure is told by the name of the file that did not come.
   async failed_load(browser) {
     // [the file missing from the site, what fails: the run, the page's own scripts (which
-    // leave no run to try again), or the pictures' or the recall panel's worker after a
-    // run of seed 1, with the element that tells it]
+    // leave no run to try again), the pictures' or the recall panel's worker after a run
+    // of seed 1, or the live pictures (the run goes on without them), with the element
+    // that tells it]
     for (const [missing, fails, where] of [
       ['backprop.wasm', 'run', '#status'],
       ['backprop.js', 'run', '#status'],
@@ -2249,6 +2250,8 @@ const groups = {
       ['worker/plot_worker.js', 'pictures', '#plot-messages'],
       ['backprop-recall.wasm', 'recall', '#recall-verdict'],
       ['worker/recall_worker.js', 'recall', '#recall-verdict'],
+      ['live-pictures.tsv', 'live pictures', '#live'],
+      ['worker/trace_reader.js', 'run', '#status'],
     ]) {
       const folder = site_copy();
       fs.rmSync(path.join(folder, missing));
