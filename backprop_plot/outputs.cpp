@@ -22,17 +22,6 @@ namespace pm = plot_messages;
 
 namespace {
 
-// The output file of a picture in a format of files (png, svg or data).
-std::string file_name(picture_kind kind, output_kind format) {
-  const char* name = kind == picture_kind::error     ? pm::error_picture
-                     : kind == picture_kind::weights ? pm::weights_picture
-                                                     : pm::responses_picture;
-  const char* extension = format == output_kind::svg    ? pm::svg
-                          : format == output_kind::data ? pm::table
-                                                        : pm::png;
-  return std::string(name) + extension;
-}
-
 std::string table_of(const backprop_record& record, picture_kind kind) {
   switch (kind) {
     case picture_kind::error: return error_table(record);
@@ -44,7 +33,7 @@ std::string table_of(const backprop_record& record, picture_kind kind) {
 
 outcome stage_picture(output_set& set, const plot_state& state, picture_kind kind) {
   const output_kind format = state.output;
-  const std::string name = file_name(kind, format);
+  const std::string name = output_file_name(kind, format);
   std::string bytes;
   outcome drawn = run_gnuplot(name.c_str(), picture_script(state.record, kind, {format, 0, 0}),
                               state.gnuplot_seconds, bytes);
@@ -60,9 +49,10 @@ outcome make_files(plot_state& state) {
   output_set set;
   for (const picture_kind kind : picture_kinds) {
     if (!record_holds(record, kind)) continue;
-    outcome made = state.output == output_kind::data
-                       ? stage_file(set, file_name(kind, state.output), table_of(record, kind))
-                       : stage_picture(set, state, kind);
+    outcome made =
+        state.output == output_kind::data
+            ? stage_file(set, output_file_name(kind, state.output), table_of(record, kind))
+            : stage_picture(set, state, kind);
     if (!made.ok()) {
       discard_files(set);
       return made;
@@ -78,7 +68,7 @@ outcome make_files(plot_state& state) {
   }
   // No file of the kind is left beside these that shows an earlier record.
   for (const picture_kind kind : picture_kinds)
-    if (!record_holds(record, kind)) stage_removal(set, file_name(kind, state.output));
+    if (!record_holds(record, kind)) stage_removal(set, output_file_name(kind, state.output));
   outcome committed = commit_files(set);
   state.removed = set.removed;
   return committed;

@@ -27,6 +27,16 @@ bool record_holds(const backprop_record& record, picture_kind kind) {
   return false;
 }
 
+std::string output_file_name(picture_kind kind, output_kind format) {
+  const char* name = kind == picture_kind::error     ? pm::error_picture
+                     : kind == picture_kind::weights ? pm::weights_picture
+                                                     : pm::responses_picture;
+  const char* extension = format == output_kind::svg    ? pm::svg
+                          : format == output_kind::data ? pm::table
+                                                        : pm::png;
+  return std::string(name) + extension;
+}
+
 std::string picture_title(const backprop_record& record, picture_kind kind) {
   if (kind == picture_kind::weights) return pm::weights_title;
   if (kind == picture_kind::responses) return pm::responses_title;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "backprop/shape.hpp"
+#include "backprop_plot/state.hpp"
 #include "backprop_record/record.hpp"
 
 // The error curve's colours, as gnuplot and SVG name them: the pass total's, one a
@@ -26,6 +27,9 @@ inline constexpr picture_kind picture_kinds[] = {picture_kind::error, picture_ki
 // Whether the record holds what the picture shows: the error curve always (it has a
 // whole pass), the weights and the responses once read whole.
 bool record_holds(const backprop_record& record, picture_kind kind);
+
+// The output file of a picture in a format of files (png, svg or data: its table).
+std::string output_file_name(picture_kind kind, output_kind format);
 
 // The picture's title, as drawn over it.
 std::string picture_title(const backprop_record& record, picture_kind kind);

@@ -8,6 +8,7 @@
 #include "backprop/shape.hpp"
 #include "backprop_plot/messages.hpp"
 #include "backprop_plot/picture_file.hpp"
+#include "backprop_plot/picture_scales.hpp"
 #include "backprop_plot/tables.hpp"
 #include "backprop_record/pattern_names.hpp"
 #include "text/formatted.hpp"
@@ -15,16 +16,6 @@
 namespace pm = plot_messages;
 
 namespace {
-
-// The size of each picture in pixels.
-struct picture_size {
-  int width;
-  int height;
-};
-constexpr picture_size sizes[] = {{1200, 800}, {1500, 640}, {1200, 800}};
-
-// The picture's size by its kind.
-const picture_size& size_of(picture_kind kind) { return sizes[static_cast<int>(kind)]; }
 
 // text as a gnuplot string expression that stands for exactly that text: single-quoted,
 // where gnuplot sees no backslash escape and runs no backquote through the shell, with
@@ -57,7 +48,7 @@ std::string gnuplot_tic_label(const std::string& text) {
 std::string script_start(picture_kind kind, const picture_target& target, const char* block,
                          const std::string& table) {
   std::string script;
-  const picture_size& size = size_of(kind);
+  const picture_size size = size_of(kind);
   switch (target.format) {
     case output_kind::svg:
       append_format(script,
@@ -82,62 +73,49 @@ std::string script_start(picture_kind kind, const picture_target& target, const 
   return script;
 }
 
-// Whether every error is above 0, so that a logarithmic axis can show them all.
-bool all_errors_positive(const backprop_record& record) {
-  for (const pass_row& row : record.passes) {
-    if (row.total <= 0.0) return false;
-    for (int p = 0; p < record.pattern_count; ++p)
-      if (row.pattern_error[p] <= 0.0) return false;
-  }
-  return true;
-}
-
-// A step between the iteration ticks: a whole 1, 2 or 5 times a power of 10, so that
-// about 5 to 10 ticks cover 0 to last.
-std::int64_t iteration_step(std::int64_t last) {
-  std::int64_t step = 1;
-  for (;;) {
-    for (const std::int64_t factor : {1, 2, 5})
-      if (last / (factor * step) <= 10) return factor * step;
-    step *= 10;
-  }
-}
-
 std::string error_script(const backprop_record& record, const picture_target& target) {
   const bool text = target.format == output_kind::terminal;
-  const std::int64_t last = record.passes.back().iteration > 0 ? record.passes.back().iteration : 1;
+  const error_axes axes = error_axes_of(record);
   std::string script = script_start(picture_kind::error, target, "$error", error_table(record));
   script += "set title " + gnuplot_string(picture_title(record, picture_kind::error)) + "\n";
   script += "set xlabel " + gnuplot_string(pm::error_xlabel) + "\n";
   script += "set ylabel " + (text ? gnuplot_string(pm::error_ylabel_terminal) + " norotate\n"
                                   : gnuplot_string(error_ylabel()) + "\n");
-  // Whole iteration numbers, each axis in one format. The points of a few passes are
-  // drawn, and the last is kept off the edge by one tick more.
-  const std::int64_t step = iteration_step(last);
-  const bool points = record.pass_count < 20;
-  append_format(script, "set xrange [0:%" PRId64 "]\nset xtics 0,%" PRId64 "\n",
-                points ? (last / step + 1) * step : last, step);
+  // Whole iteration numbers, each axis in one format.
+  append_format(script, "set xrange [0:%" PRId64 "]\nset xtics 0,%" PRId64 "\n", axes.iteration_end,
+                axes.iteration_step);
   script += "set format x \"%.0f\"\nset format y \"%g\"\n";
-  // The errors fall by orders of magnitude, so a logarithmic axis where it can show them.
-  if (all_errors_positive(record)) script += "set logscale y\n";
-  script += text ? "set key below horizontal\n" : "set grid\nset key below horizontal maxrows 3\n";
+  append_format(script, "set yrange [%.3f:%.3f]\n", axes.error_low, axes.error_high);
+  if (axes.logarithmic)
+    script += "set logscale y\n";
+  else
+    append_format(script, "set ytics %.3f,%.3f\n", axes.error_low, axes.error_step);
+  if (text) {
+    script += "set key below horizontal\n";
+  } else {
+    const legend_layout legend = error_legend_of(record);
+    append_format(script, "set grid\nset key below horizontal maxcols %d maxrows %d\n",
+                  legend.columns, legend.rows);
+  }
 
   // On a character terminal each pattern's points are its number and the total's "*". In
   // a picture a few passes are drawn as points too, so that even one pass shows.
-  const char* style = points ? "linespoints pointtype 7 pointsize 0.6" : "lines";
+  const std::string style =
+      axes.points ? formatted("linespoints pointtype 7 pointsize %g", gnuplot_point_size) : "lines";
   script += "plot $error using 2:3 ";
   if (text)
     script += "with points pointtype \"*\"";
   else
-    append_format(script, "with %s linewidth 3 linecolor rgb \"%s\"", style, total_colour);
+    append_format(script, "with %s linewidth %g linecolor rgb \"%s\"", style.c_str(),
+                  total_line_width, total_colour);
   script += " title " + gnuplot_string(pm::pass_total) + ", \\\n";
   for (int p = 0; p < record.pattern_count; ++p) {
     append_format(script, "     $error using 2:%d ", 4 + p);
     if (text)
       append_format(script, "with points pointtype \"%d\"", p);
     else
-      append_format(script, "with %s linewidth 1.5 linecolor rgb \"%s\"", style,
-                    pattern_colours[p]);
+      append_format(script, "with %s linewidth %g linecolor rgb \"%s\"", style.c_str(),
+                    pattern_line_width, pattern_colours[p]);
     script += " title " + gnuplot_string(pattern_name(record, p)) + ", \\\n";
   }
   // The completion bound, dashed, and after an error end the error bound, dotted.
@@ -145,7 +123,8 @@ std::string error_script(const backprop_record& record, const picture_target& ta
   for (std::size_t n = 0; n < bounds.size(); ++n) {
     append_format(script, "%s     %.1f with lines", n == 0 ? "" : ", \\\n", bounds[n].value);
     if (!text)
-      append_format(script, " linewidth 2 linecolor rgb \"%s\" dashtype %zu", bound_colour, n + 2);
+      append_format(script, " linewidth %g linecolor rgb \"%s\" dashtype %zu", bound_line_width,
+                    bound_colour, n + 2);
     script += " title " + gnuplot_string(bounds[n].legend);
   }
   script += "\n";
@@ -162,16 +141,9 @@ void set_panel_axes(std::string& script, int columns, int lines, const char* xla
 }
 
 std::string weights_script(const backprop_record& record, const picture_target& target) {
-  const double middle = largest_middle_weight(record);
-  const double output = largest_output_weight(record);
   std::string script =
       script_start(picture_kind::weights, target, "$weights", weight_table(record));
-  append_format(script, "middle = %.3f\noutput = %.3f\n", middle, output);
-  script +=
-      "# A square's side is a weight's size relative to the layer's largest, its area\n"
-      "# thus the size itself; white for positive, black for negative.\n"
-      "side(w, largest) = w == 0 ? 0 : 0.9 * sqrt(abs(w) / largest)\n"
-      "shade(w) = w > 0 ? 0xffffff : 0x000000\n";
+  script += "grey(g) = int(g) * 0x10101\n";
   // A panel a middle neurode, on its letter grid, and one for the output layer.
   append_format(script, "set multiplot layout 1,%d title ", middle_count + 1);
   script += gnuplot_string(picture_title(record, picture_kind::weights)) + " font \",14\"\n";
@@ -190,7 +162,7 @@ std::string weights_script(const backprop_record& record, const picture_target& 
     script += "set title " + gnuplot_string(middle_neurode_title(i)) + "\n";
     script +=
         "plot $weights using (strcol(1) eq \"middle\" && $2 == i ? $5 : NaN):4:"
-        "(side($6, middle) / 2):(side($6, middle) / 2):(shade($6)) "
+        "($7 / 2):($7 / 2):(grey($8)) "
         "with boxxyerror fillstyle solid 1.0 noborder linecolor rgb variable\n"
         "unset label 1\n";
   }
@@ -198,7 +170,7 @@ std::string weights_script(const backprop_record& record, const picture_target& 
   script += "set title " + gnuplot_string(output_layer_title(record)) + "\n";
   script +=
       "plot $weights using (strcol(1) eq \"output\" ? $5 : NaN):4:"
-      "(side($6, output) / 2):(side($6, output) / 2):(shade($6)) "
+      "($7 / 2):($7 / 2):(grey($8)) "
       "with boxxyerror fillstyle solid 1.0 noborder linecolor rgb variable\n"
       "unset multiplot\n";
   return script;
@@ -229,18 +201,14 @@ std::string responses_script(const backprop_record& record, const picture_target
   script += "set label 2 " + gnuplot_string(pm::final_heading);
   append_format(script, " at %.1f,-1 center\n", finals + 0.5 * (output_count - 1));
   script +=
-      "# Darkness is the value, from white 0 to black 1; a value's text is white on a dark\n"
-      "# square. Desired outputs beyond 0 and 1 are shown as the nearer of the two.\n"
-      "level(v) = v < 0 ? 0 : v > 1 ? 1 : v\n"
-      "shade(v) = int(255 * (1 - level(v)) + 0.5) * 0x10101\n"
-      "ink(v) = level(v) > 0.5 ? 0xffffff : 0x000000\n"
-      "plot $responses using 2:1:(0.45):(0.45):(shade($3)) "
+      "grey(g) = int(g) * 0x10101\n"
+      "plot $responses using 2:1:(0.45):(0.45):(grey($6)) "
       "with boxxyerror fillstyle solid 1.0 border rgb \"#808080\" linecolor rgb variable, \\\n";
   append_format(script,
-                "     $responses using ($2 + %d):1:(0.45):(0.45):(shade($4)) "
+                "     $responses using ($2 + %d):1:(0.45):(0.45):(grey($7)) "
                 "with boxxyerror fillstyle solid 1.0 border rgb \"#808080\" linecolor rgb "
                 "variable, \\\n"
-                "     $responses using ($2 + %d):1:5:(ink($4)) "
+                "     $responses using ($2 + %d):1:5:(grey($8)) "
                 "with labels textcolor rgb variable font \",10\"\n",
                 finals, finals);
   return script;

@@ -34,7 +34,8 @@ inline constexpr char help[] =
     "      --curve         the share read right for K = 0, 1, ... up to --noise (10 by\n"
     "                      default): the recognition-vs-noise curve\n"
     "      --data          write the tables backprop-recall.tsv and, with --noise or\n"
-    "                      --curve, backprop-recall-noise.tsv (tab-separated, with a\n"
+    "                      --curve, backprop-recall-noise.tsv and the texts of its\n"
+    "                      curve, backprop-recall-texts.tsv (tab-separated, with a\n"
     "                      header line) instead of the report\n"
     "\n"
     "Exit status: 0 done; 1 a file is missing, unreadable, no record with final weights\n"
@@ -128,5 +129,17 @@ inline constexpr char bar = '#';
 // The tables of --data
 inline constexpr char letters_table[] = "backprop-recall.tsv";
 inline constexpr char noise_table[] = "backprop-recall-noise.tsv";
+inline constexpr char texts_table[] = "backprop-recall-texts.tsv";
+
+// The texts of the recognition-vs-noise curve that another drawing of the noise table
+// (the web page's) draws, and the name it gives the picture
+inline constexpr char curve_picture[] = "backprop-recall-curve.svg";
+inline constexpr char curve_title[] =
+    "backprop-recall: noisy copies read right against the pixels flipped (%d copies of each "
+    "letter a step)";
+inline constexpr char curve_xlabel[] =
+    "pixels flipped at random (of the " shape_text(BACKPROP_INPUT_COUNT) ")";
+inline constexpr char curve_ylabel[] = "copies read right (%)";
+inline constexpr char curve_all_letters[] = "all letters";
 
 }  // namespace recall_messages

@@ -54,9 +54,11 @@ double rounding_bound(const backprop_state& network, int p, int k) {
 
 }  // namespace
 
+int bit_of(double output) { return output >= 0.5 ? 1 : 0; }
+
 int code_of(const double (&outputs)[output_count]) {
   int code = 0;
-  for (const double output : outputs) code = 2 * code + (output >= 0.5 ? 1 : 0);
+  for (const double output : outputs) code = 2 * code + bit_of(output);
   return code;
 }
 

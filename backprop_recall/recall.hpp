@@ -6,8 +6,10 @@
 
 #include "backprop_recall/state.hpp"
 
-// The bits of outputs read at 0.5 (1 from 0.5 up) as the code of a character, output
-// neurode 0 the highest bit: 0..255.
+// An output read as a bit: 1 from 0.5 up, else 0.
+int bit_of(double output);
+
+// The bits of outputs as the code of a character, output neurode 0 the highest bit: 0..255.
 int code_of(const double (&outputs)[output_count]);
 
 // Shows each letter as read: response, right, and largest_difference.

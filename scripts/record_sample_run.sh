@@ -35,4 +35,5 @@ done <"$root/tests/fixtures/recall/cases"
 "$bin/backprop-recall" --curve --data >/dev/null
 cp backprop-recall.tsv "$root/tests/fixtures/recall/sample-recall.tsv"
 cp backprop-recall-noise.tsv "$root/tests/fixtures/recall/sample-recall-noise.tsv"
+cp backprop-recall-texts.tsv "$root/tests/fixtures/recall/sample-recall-texts.tsv"
 echo "recorded tests/fixtures/plot/sample-*, tests/fixtures/recall/sample-* and docs/*.png from the sample run"

@@ -37,7 +37,8 @@ RUNS = {
     "backprop-plot --data": ("backprop-plot", ["--data"],
                              [p + ".tsv" for p in PICTURES] + ["backprop-texts.tsv"]),
     "backprop-recall --data --noise 2": ("backprop-recall", ["--data", "--noise", "2"],
-                                         ["backprop-recall.tsv", "backprop-recall-noise.tsv"]),
+                                         ["backprop-recall.tsv", "backprop-recall-noise.tsv",
+                                          "backprop-recall-texts.tsv"]),
 }
 
 

@@ -1,11 +1,13 @@
 // What backprop-plot draws beside the numbers: the names of the patterns from their
-// desired outputs, the check that gnuplot gave back a whole picture, and the SVG title.
+// desired outputs, the error curve's legend, the check that gnuplot gave back a whole
+// picture, and the SVG title.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "backprop_plot/character_diagrams.hpp"
 #include "backprop_plot/picture_file.hpp"
+#include "backprop_plot/picture_scales.hpp"
 #include "backprop_plot/picture_texts.hpp"
 #include "backprop_record/pattern_names.hpp"
 
@@ -36,6 +38,29 @@ TEST(PatternNames, TheDesiredOutputsSpellAPrintableCharacterOrNothing) {
   std::copy(std::begin(a), std::end(a), record.desired_output[1]);
   EXPECT_EQ("pattern 0", pattern_name(record, 0));
   EXPECT_EQ("pattern 1 (A)", pattern_name(record, 1));
+}
+
+struct legend_case {
+  int columns;
+  int rows;
+  std::int16_t patterns;
+  bool learning_error;  // a second bound
+};
+
+TEST(Pictures, TheErrorLegendTakesAtMostThreeColumns) {
+  const legend_case cases[] = {
+      {2, 1, 0, false},  // the total and the completion bound
+      {3, 1, 1, false}, {3, 2, 3, false}, {3, 2, 3, true}, {3, 4, 10, false},  // the sample run's
+      {3, 5, 10, true},
+  };
+  for (const legend_case& c : cases) {
+    backprop_record record = {};
+    record.pattern_count = c.patterns;
+    record.learning_error = c.learning_error;
+    const legend_layout legend = error_legend_of(record);
+    EXPECT_EQ(c.columns, legend.columns) << c.patterns << ' ' << c.learning_error;
+    EXPECT_EQ(c.rows, legend.rows) << c.patterns << ' ' << c.learning_error;
+  }
 }
 
 struct fault_case {

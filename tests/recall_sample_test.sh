@@ -18,9 +18,9 @@ while read -r name arguments; do
   cmp -s "$checked/$name" out.txt || { fail "$name differs:"; diff "$checked/$name" out.txt | head -20; }
 done <"$checked/cases"
 names=$("$bin/backprop-recall" --curve --data)
-[ "$names" = "$(printf 'backprop-recall.tsv\nbackprop-recall-noise.tsv')" ] ||
+[ "$names" = "$(printf 'backprop-recall.tsv\nbackprop-recall-noise.tsv\nbackprop-recall-texts.tsv')" ] ||
   fail "--curve --data named: $names"
-for table in recall recall-noise; do
+for table in recall recall-noise recall-texts; do
   cmp -s "$checked/sample-$table.tsv" "backprop-$table.tsv" ||
     fail "backprop-$table.tsv differs from tests/fixtures/recall/sample-$table.tsv"
 done

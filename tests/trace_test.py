@@ -471,7 +471,7 @@ def faults():
                                            stdout=subprocess.DEVNULL)
                 process.stdin.write(given)
                 process.stdin.flush()
-                time.sleep(draw.uniform(0.05, 0.3))
+                time.sleep(draw.uniform(0.15, 0.4))
                 grown = os.path.getsize(trace)
                 process.send_signal(stop)
                 status = process.wait(timeout=20)

@@ -1816,8 +1816,17 @@ const groups = {
     check(left === 'recall-count' && await at_pixel() === 1,
           `recall: one Tab from the grid reaches ${left}, Shift+Tab pixel ${await at_pixel()}`);
     const verdict = await page.locator('#recall-verdict').textContent();
-    const row = (await page.evaluate(() => window.neurodes.recall.table)).split('\n')[1].split('\t');
+    const [header, row] = (await page.evaluate(() => window.neurodes.recall.table)).split('\n')
+      .slice(0, 2).map((line) => line.split('\t'));
     check(verdict.startsWith(`Reads as ${row[10]}`), `recall: the verdict says ${verdict}`);
+    // The bits and the squares' greys as the table gives them.
+    const fields = (name) => [...Array(8).keys()].map((k) => row[header.indexOf(`${name} ${k}`)]);
+    const bits = await page.locator('#recall-bits').textContent();
+    check(bits === `Bits read at 0.5: ${fields('bit').join(' ')}`, `recall: ${bits}`);
+    const greys = await page.locator('#recall-outputs .square').evaluateAll(
+      (squares) => squares.map((square) => getComputedStyle(square).backgroundColor));
+    check(greys.join() === fields('grey').map((g) => `rgb(${g}, ${g}, ${g})`).join(),
+          `recall: the squares' greys ${greys.join()}`);
     // The choice of B, from the keyboard: the grid and the answer are B's.
     const before = (await page.evaluate(() => window.neurodes.recall)).answered;
     await page.focus('#recall-letter');

@@ -8,7 +8,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { draw_pictures } from '../../web/shared/plots.js';
+import { curve_colours, draw_pictures, tables_by_kind } from '../../web/shared/plots.js';
+import { curve_picture } from '../../web/shared/recall_curve.js';
 
 const root = fileURLToPath(new URL('../../', import.meta.url));
 const read = (path) => readFileSync(root + path, 'utf8');
@@ -157,31 +158,36 @@ test('records cut short, or not tables at all, draw what there is', () => {
   }
 });
 
-test('the bounds and the scales the errors give', () => {
-  const lines = sample.error.trimEnd().split('\n');
-  const last = lines.length - 1;
-  const learning_error = lines.slice();
-  learning_error[last] = learning_error[last].replace('\t0.792\t', '\t17.000\t');
-  const zero_error = lines.slice();
-  zero_error[last] = zero_error[last].replace('\t0.017\t', '\t0.000\t');
-  const error_bound = sample.texts.replace('bound\t0.8\tcompletion bound (0.8 a pattern)\n',
-    '$&bound\t16.0\terror bound (16.0 a pattern)\n');
+test('the bounds and the scales the texts give', () => {
+  const expect = (name) => `tests/transcripts/backprop-plot/${name}/expect/`;
+  const tables = (name) => ({ error: read(`${expect(name)}backprop-error.tsv`),
+                              texts: read(`${expect(name)}backprop-texts.tsv`) });
   const no_pattern = sample.texts.replace(/^pattern( colour)?\t.*\n/gm, '');
   const cases = [
     // [tables, texts drawn, texts not drawn]
-    [{ error: learning_error.join('\n'), texts: error_bound },
-      ['error bound (16.0 a pattern)', 'completion bound (0.8 a pattern)', '100', '0.01'], []],
-    [{ error: sample.error, texts: sample.texts }, ['completion bound (0.8 a pattern)'],
-      ['error bound (16.0 a pattern)']],
-    // An error of 0 cannot be on a logarithmic scale.
-    [{ error: zero_error.join('\n'), texts: sample.texts }, ['0', '5', '30'], ['0.01', '100']],
+    [tables('data_learning_error'),
+      ['error bound (16.0 a pattern)', 'completion bound (0.8 a pattern)'], []],
+    [{ error: sample.error, texts: sample.texts },
+      ['completion bound (0.8 a pattern)', '0.01', '100', '2000'], ['error bound (16.0 a pattern)']],
+    // An error of 0 cannot be on a logarithmic scale: its texts give a linear one.
+    [tables('data_error_of_zero'), ['0', '2', '12', '22'], ['0.1', '100', '24']],
     [{ error: 'pass\titeration\ttotal\n1\t0\t0.000\n', texts: no_pattern },
-      ['pass total', '0.8', '2'], ['pattern 0 (A)']],
+      ['pass total', '0.01', '100'], ['pattern 0 (A)']],
   ];
-  for (const [tables, drawn, absent] of cases) {
-    const { texts } = draw(tables)['backprop-error.svg'];
+  for (const [given, drawn, absent] of cases) {
+    const { texts } = draw(given)['backprop-error.svg'];
     for (const words of drawn) assert.ok(texts.includes(words), words);
     for (const words of absent) assert.ok(!texts.includes(words), words);
+  }
+  // A number of the axes that is no number, a range no axis can show, a line of no width
+  // or a legend that cannot hold every line: no pictures.
+  for (const [range, broken] of [['error high\t100.000', 'error high\ta hundred'],
+    ['error high\t100.000', 'error high\t0.010'], ['error low\t0.010', 'error low\t0.000'],
+    ['iteration end\t2010', 'iteration end\t0'], ['legend rows\t4', 'legend rows\t3'],
+    ['legend columns\t3', 'legend columns\t0'], ['legend rows\t4', 'legend rows\t4.5'],
+    ['pattern line width\t1.5', 'pattern line width\t0']]) {
+    assert.deepEqual(draw({ error: sample.error, texts: sample.texts.replace(range, broken) }), {},
+      broken);
   }
 });
 
@@ -198,9 +204,9 @@ test("the error curve's colours: those of the texts", () => {
 test('pattern names and labels: those of the tables, escaped', () => {
   // <, & and " no SVG may hold as they stand
   const names = ['pattern 0 (<)', 'pattern 1 (&)', 'pattern 2 (")', 'pattern 3'];
-  let responses = 'pattern\toutput\tdesired\tfinal\tlabel\n';
+  let responses = 'pattern\toutput\tdesired\tfinal\tlabel\tdesired grey\tfinal grey\tlabel grey\n';
   names.forEach((_, p) => {
-    for (let k = 0; k < 8; ++k) responses += `${p}\t${k}\t1.000\t0.125\t0.12\n`;
+    for (let k = 0; k < 8; ++k) responses += `${p}\t${k}\t1.000\t0.125\t0.12\t0\t223\t0\n`;
   });
   const error = `pass\titeration\ttotal\t${names.join('\t')}\n1\t4\t2.000${'\t0.500'.repeat(4)}\n`;
   const texts = sample.texts.replace(/^pattern( colour)?\t.*\n/gm, '')
@@ -214,4 +220,33 @@ test('pattern names and labels: those of the tables, escaped', () => {
   const labels = pictures['backprop-responses.svg'].texts.filter((t) => /^\d\.\d\d$/.test(t));
   assert.deepEqual([...new Set(labels)], ['0.12']);
   assert.equal(labels.length, 32);
+});
+
+test('the tables by kind: the texts table names the others', () => {
+  const files = { 'backprop-texts.tsv': sample.texts, 'backprop-error.tsv': sample.error,
+    'backprop-weights.tsv': sample.weights, 'backprop-responses.tsv': sample.responses };
+  assert.deepEqual(tables_by_kind(files), sample);
+  const renamed = sample.texts.replace('error table\t\tbackprop-error.tsv', 'error table\t\tother.tsv');
+  assert.deepEqual(tables_by_kind({ ...files, 'backprop-texts.tsv': renamed }),
+    { ...sample, error: undefined, texts: renamed });
+  assert.deepEqual(tables_by_kind({ 'backprop-error.tsv': sample.error }), {});
+});
+
+test("the recall curve: the texts of backprop-recall's table", () => {
+  const noise = read('tests/fixtures/recall/sample-recall-noise.tsv');
+  const texts = read('tests/fixtures/recall/sample-recall-texts.tsv');
+  const colours = curve_colours(sample.texts);
+  const curve = curve_picture(noise, texts, colours);
+  assert.equal(curve.name, 'backprop-recall-curve.svg');
+  const drawn = parse_svg(curve.svg).texts;
+  for (const words of ['copies read right (%)', 'pixels flipped at random (of the 35)',
+    'all letters', 'pattern 0 (A)', 'pattern 9 (J)']) {
+    assert.ok(drawn.includes(words), words);
+  }
+  assert.ok(curve.description.startsWith('backprop-recall: noisy copies read right against ' +
+    'the pixels flipped (100 copies of each letter a step). all letters: 0 flipped 90.0%'),
+    curve.description);
+  // A letter the texts do not name, or no texts: no curve.
+  assert.equal(curve_picture(noise, texts.replace(/^letter\t9\t.*\n/m, ''), colours), null);
+  assert.equal(curve_picture(noise, null, colours), null);
 });

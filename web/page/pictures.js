@@ -8,8 +8,8 @@ const element = (id) => document.getElementById(id);
 
 let plotter = null;  // the worker making the pictures, or null
 
-// The pictures of the record (a Blob), once made in their worker, unless the run is no
-// longer the current one (a new run started meanwhile).
+// The pictures of the record ({ name, blob }: its file name and Blob), once made in their
+// worker, unless the run is no longer the current one (a new run started meanwhile).
 export function make_pictures(record, still_current) {
   const { worker, failed } = start_worker('plot');
   plotter = worker;

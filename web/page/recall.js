@@ -3,8 +3,8 @@
 // backprop-recall gives in its worker (recall_worker.js) from the run's record and a
 // one-letter letters file the page writes; and the run's recognition-vs-noise curve.
 // All text is set as text, never as markup.
-import { curve_picture } from '../shared/recall_curve.js';
-import { curve_colours, network_shape } from '../shared/plots.js';
+import { curve_picture, read_curve_texts } from '../shared/recall_curve.js';
+import { curve_colours, grey, network_shape } from '../shared/plots.js';
 import { read_tsv } from '../shared/tables.js';
 import { show_picture } from './downloads.js';
 import { start_worker } from './workers.js';
@@ -20,17 +20,21 @@ export function stop_recall() {
   element('recall').hidden = true;
 }
 
-// The desired outputs of each pattern, as integers, from backprop-plot's response
-// table (pattern, output, desired, final).
-function desired_outputs(responses) {
-  const desired = [];
-  for (const [p, k, value] of read_tsv(responses)?.rows ?? [])
-    (desired[Number(p)] ??= [])[Number(k)] = Math.round(Number(value));
-  return desired;
+// The fields of a row of backprop-recall.tsv, a column each, by name, in order.
+function fields_of(header, row, name, count) {
+  return Array.from({ length: count }, (_, k) => row[header.indexOf(`${name} ${k}`)]);
+}
+
+// The desired outputs of each letter, as backprop-recall.tsv gives them.
+function desired_outputs(letters_table, shape) {
+  const table = read_tsv(letters_table);
+  if (table === null) return [];
+  return table.rows.map((row) => fields_of(table.header, row, 'desired', shape.output_count));
 }
 
 // A letters file of one letter: the grid's pixels (1 on, 0 off) line by line, then the
-// desired outputs, in the layout of alphabet, for a network of the shape given.
+// desired outputs as backprop-recall.tsv gives them, in the layout of alphabet, for a
+// network of the shape given.
 function letters_file(on, desired, shape) {
   const lines = [`${shape.line_length}  ${shape.line_count}  1`, '1'];
   for (let line = 0; line < shape.line_count; ++line) {
@@ -41,13 +45,6 @@ function letters_file(on, desired, shape) {
   return `${lines.join('\n')}\n`;
 }
 
-// The bits of a character as the table names it ("A", or "code 7"), output 0 the highest.
-function bits_of(reads_as, shape) {
-  const code = reads_as.length === 1 ? reads_as.charCodeAt(0) : Number(/\d+/.exec(reads_as)?.[0]);
-  return Array.from({ length: shape.output_count },
-                    (_, k) => (code >> (shape.output_count - 1 - k)) & 1);
-}
-
 // A worker that could not load, or failed, says why in the panel: which of its files did
 // not come, else what it told.
 function recall_failed({ told, fault }) {
@@ -56,8 +53,8 @@ function recall_failed({ told, fault }) {
   element('recall').hidden = false;
 }
 
-// The panel for the record (a Blob), trained on alphabet (its bytes), with the tables of
-// the run's pictures; state is what a test reads (window.neurodes.recall).
+// The panel for the record ({ name, blob }), trained on alphabet ({ name, bytes }), with
+// the tables of the run's pictures; state is what a test reads (window.neurodes.recall).
 export function show_recall(record, alphabet, tables, state) {
   const began = performance.now();
   stop_recall();
@@ -70,8 +67,7 @@ export function show_recall(record, alphabet, tables, state) {
   failed.then((failure) => {
     if (worker === this_worker) recall_failed(failure);
   });
-  const names = read_tsv(tables?.error)?.header.slice(3) ?? [];
-  const desired = desired_outputs(tables?.responses);
+  let desired = [];
   let grids = [];
   let on = [];
   let start_from = 0;
@@ -143,15 +139,15 @@ export function show_recall(record, alphabet, tables, state) {
     }
     const { header, rows: [row] } = read;
     const field = (name) => row[header.indexOf(name)];
-    const values = Array.from({ length: shape.output_count }, (_, k) => field(`output ${k}`));
-    const bits = bits_of(field('reads as'), shape);
+    const values = fields_of(header, row, 'output', shape.output_count);
+    const greys = fields_of(header, row, 'grey', shape.output_count);
+    const bits = fields_of(header, row, 'bit', shape.output_count);
     outputs.replaceChildren(...values.map((value, k) => {
       const box = document.createElement('div');
       box.className = 'output';
       const square = document.createElement('span');
       square.className = 'square';
-      const level = Math.min(1, Math.max(0, Number(value)));
-      square.style.background = `rgb(${Array(3).fill(Math.round(255 * (1 - level))).join(',')})`;
+      square.style.background = grey(Number(greys[k]));
       const words = document.createElement('span');
       words.textContent = `${k}: ${value}`;
       box.append(square, words);
@@ -171,19 +167,20 @@ export function show_recall(record, alphabet, tables, state) {
       state.start_ms = performance.now() - began;
       if (started.status !== 0 || started.grids.length === 0) return;
       grids = started.grids;
+      desired = desired_outputs(started.letters, shape);
       state.letters_table = started.letters;
       state.noise = started.noise;
+      const names = read_curve_texts(started.texts)?.letters ?? [];
       const choice = element('recall-letter');
       choice.replaceChildren(...grids.map((_, p) => Object.assign(
-        document.createElement('option'), { value: String(p), textContent: names[p] ?? `pattern ${p}` })));
+        document.createElement('option'), { value: String(p), textContent: names[p] ?? String(p) })));
       choice.onchange = () => start_letter(Number(choice.value));
-      const curve = curve_picture(started.noise, names, shape, colours);
+      const curve = curve_picture(started.noise, started.texts, colours);
       const figure = element('recall-curve');
       figure.replaceChildren();
       if (curve !== null) {
         const noise = new Blob([started.noise], { type: 'text/tab-separated-values' });
-        show_picture(figure, { name: 'backprop-recall-curve.svg', ...curve },
-                     [['backprop-recall-noise.tsv', noise]]);
+        show_picture(figure, curve, [[started.noise_name, noise]]);
       }
       element('recall').hidden = false;
       start_letter(0);

@@ -1,6 +1,7 @@
 // The runs' folders on the disk the browser keeps for the site (the origin private file
 // system), as the pages see them: a folder for each program page while it is open, held
-// by a lock of its name, and in it a folder a run, which the run's worker opens by name.
+// by a lock of its name, and in it a folder a run, which the run's worker makes and
+// opens by name.
 // A run's folder is removed when the next run of its page starts; a page's as the page
 // closes, and where that cannot be done in time (the page gone first, or its run's files
 // still open), by any other page of the site open then or later, once the lock is free.
@@ -52,11 +53,11 @@ export async function clear_closed_pages(own = null) {
   return channel;
 }
 
-// This page's folder, made and held while the page is open: { next_run }.
+// This page's folder, held while the page is open: { next_run }. The other pages' folders
+// are cleared meanwhile, while the first run goes on.
 export async function page_folder() {
   if (navigator.storage?.getDirectory === undefined || navigator.locks === undefined)
     throw new Error('the browser gives this page no storage API');
-  const root = await navigator.storage.getDirectory();
   const name = `page-${crypto.randomUUID()}`;
   // Held until the page closes.
   await new Promise((held) => {
@@ -65,23 +66,25 @@ export async function page_folder() {
       return new Promise(() => {});
     });
   });
-  await root.getDirectoryHandle(name, { create: true });
-  const channel = await clear_closed_pages(name);
-  channel.postMessage(name);
+  const root = navigator.storage.getDirectory();
+  clear_closed_pages(name).then((channel) => channel.postMessage(name), (error) => {
+    console.warn(`neurodes: the folders of closed pages were not cleared: ${error}`);
+  });
   // Best effort: the page may be gone before the removal ends.
-  addEventListener('pagehide', () => { removed(root, name); });
+  addEventListener('pagehide', () => { root.then((disk) => removed(disk, name)); });
   let count = 0;
   let last = null;
   return {
     // A new run's folder, the last one removed (its files closed, for its run has
-    // ended): the names of its path from the disk's root, by which the run's worker opens
-    // it. (The page's folder is made again where it went as the page was hidden, and the
-    // page came back.)
+    // ended): the names of its path from the disk's root, by which the run's worker makes
+    // and opens it (the page's folder too, the first time, and again where it went as
+    // the page was hidden, and the page came back).
     next_run: async () => {
-      const folder = await root.getDirectoryHandle(name, { create: true });
-      if (last !== null) await removed(folder, last);
+      if (last !== null) {
+        const folder = await (await root).getDirectoryHandle(name, { create: true });
+        await removed(folder, last);
+      }
       last = `run-${++count}`;
-      await folder.getDirectoryHandle(last, { create: true });
       return [name, last];
     },
   };

@@ -8,18 +8,14 @@
 // reads test_interface.js's.
 import { most_memory_bytes } from '../shared/memory_bound.js';
 import { download_link, size_text } from './downloads.js';
-import { given, load_samples, set_up_input_file } from './input_file.js';
+import { begun, name, program } from './early_start.js';
+import { given, set_up_input_file } from './input_file.js';
 import { at_prompt, new_run, note_keys, set_up_link } from './link_box.js';
 import { fetch_live_table, live_pictures } from './live_pictures.js';
 import { make_pictures, stop_pictures } from './pictures.js';
-import { programs } from './programs.js';
-import { page_folder } from './run_folders.js';
-import { after_next_paint, open_terminal, preload_program } from './terminal.js';
+import { after_next_paint, open_terminal } from './terminal.js';
 import { terminal_text } from './terminal_text.js';
 import { page, test_files } from './test_interface.js';
-
-const name = new URLSearchParams(location.search).get('program');
-const program = Object.hasOwn(programs, name) ? programs[name] : undefined;
 
 const element = (id) => document.getElementById(id);
 
@@ -163,7 +159,7 @@ async function run(terminal) {
   // A run that could not start says why where it is read.
   if (unloaded) element('status').scrollIntoView({ block: 'nearest' });
   const record = left.find(([file]) => file === 'backprop.out');
-  if (record !== undefined) await make_pictures(record[1], still_current);
+  if (record !== undefined) await make_pictures({ name: record[0], blob: record[1] }, still_current);
   if (!still_current()) return;
   page.pictures = true;
   // The trained network to try, once the pictures are made.
@@ -173,12 +169,14 @@ async function run(terminal) {
                     noise: null, start_ms: null };
     // Loaded only now: the page's first modules are those that take the first keys.
     recall ??= await import('./recall.js');
-    if (still_current()) recall.show_recall(record[1], alphabet[1], page.tables, page.recall);
+    if (still_current()) {
+      recall.show_recall({ name: record[0], blob: record[1] },
+                         { name: alphabet[0], bytes: alphabet[1] }, page.tables, page.recall);
+    }
   }
 }
 
-// xterm.js is the page's next script, run once this one has begun the program's loading.
-if (program !== undefined) preload_program(name);
+// xterm.js, the page's next script, has run once the page is parsed.
 const xterm_loaded = new Promise((resolve) => addEventListener('DOMContentLoaded', resolve));
 
 async function main() {
@@ -188,13 +186,20 @@ async function main() {
   }
   const table_loaded = fetch_live_table();
   await xterm_loaded;
+  // Had before the terminal is set up, which keeps the page's thread busy for some tens
+  // of ms, and the browser would tell the page of them only after.
+  const { made, error } = await begun.folders;
+  if (made === undefined) kept_in_memory(error.message);
+  else folders = made;
+  const samples_failed = await begun.samples;
+  if (samples_failed !== null) throw samples_failed;
   document.title = `${name}: neurodes`;
   element('title').textContent = name;
   element('summary').textContent = `${program.summary[0].toUpperCase()}${program.summary.slice(1)}.`;
   // The live pictures' place is made before the terminal's, which takes the width left.
   live_table = await table_loaded;
   live = live_pictures(element('live'), name, live_table);
-  const terminal = open_terminal(element('terminal'), name, (chunk) => {
+  const terminal = open_terminal(element('terminal'), name, begun.worker, (chunk) => {
     text.take(chunk);
     page.drawn?.push([performance.now(), chunk]);
   });
@@ -219,12 +224,6 @@ async function main() {
     larger.setAttribute('aria-pressed', String(on));
     terminal.set_larger(on);
   });
-  try {
-    folders = await page_folder();
-  } catch (error) {
-    kept_in_memory(error.message);
-  }
-  await load_samples(program.reads);
   input = set_up_input_file(program.reads, input_changed);
   terminal.xterm.onData(note_keys);
   await set_up_link(name, program.reads, input, terminal.send, () => run_files);

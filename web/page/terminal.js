@@ -45,19 +45,14 @@ export function after_next_paint() {
 }
 
 // A worker for a run of the program name (program_worker.js, through workers.js), which
-// loads the program at once; the first is made before the page has xterm.js
-// (preload_program), so that both load together. Its failure to load may come before
-// its run has begun: workers.js keeps it for the run.
+// loads the program at once. Its failure to load may come before its run has begun:
+// workers.js keeps it for the run.
 const program_worker = (name) => start_worker('program', name);
-let preloaded = null;
-export function preload_program(name) {
-  preloaded = program_worker(name);
-}
 
-// A terminal in element for runs of the program name (a program of the site). on_bytes
-// receives every chunk of bytes once the terminal has taken it in (its screen shows it
-// at the next rendering).
-export function open_terminal(element, name, on_bytes) {
+// A terminal in element for runs of the program name (a program of the site), the first
+// in first_worker (program_worker's, made before). on_bytes receives every chunk of
+// bytes once the terminal has taken it in (its screen shows it at the next rendering).
+export function open_terminal(element, name, first_worker, on_bytes) {
   let larger = false;  // the font at least larger_size, the columns scrolling sideways
   const xterm = new globalThis.Terminal({
     cols: columns,
@@ -133,38 +128,36 @@ export function open_terminal(element, name, on_bytes) {
 
   // The worker of the next run, loading its program while the page does other work.
   const new_worker = () => program_worker(name);
-  let next = preloaded ?? new_worker();
-  preloaded = null;
+  let next = first_worker;
 
-  // xterm.js's code is slow the first few times it runs, and the screen measures each
-  // character the first time it draws it: both happen here, on a thousand lines nobody
-  // sees, while the first program loads, so that its first output is drawn at full speed
-  // (fewer lines warm it less; more do no better). They go to the alternate screen, which
-  // keeps no scrollback: the viewport's scrolling back from a thousand lines, after the
-  // clearing, could come before the terminal knew its row height and leave its rows at
-  // no position (blank) for good.
+  // xterm.js's code is slow the first few times it runs, and so are the page's first
+  // rows and the scrollback's first lines: all of it runs first on a thousand lines of a
+  // terminal of the same size that nobody sees, a few at a time whenever the page has
+  // nothing else to do, so that the warm-up holds back neither the first prompt nor a
+  // run (fewer lines warm it less; more do no better). The page's own terminal draws
+  // the program's output from the start.
   const printable = Array.from({ length: 95 }, (_, n) => String.fromCharCode(32 + n)).join('');
-  const warm_up_text = `${printable.slice(0, 48)}\r\n${printable.slice(48)}\r\n`.repeat(500);
-  element.style.visibility = 'hidden';
-  const warmed_up = new Promise((resolve) => xterm.write(`\x1b[?1049h${warm_up_text}`, resolve))
-    .then(after_next_paint)
-    .then(() => {
-      xterm.reset();
-      element.style.visibility = '';
-      // The lines a program writes scroll into the scrollback, which the alternate screen
-      // does not warm: a terminal that is never shown scrolls as many into its own, a few
-      // at a time whenever the page has nothing else to do, so that it holds back neither
-      // the first prompt nor a run.
-      const scrolling = new globalThis.Terminal({ cols: columns, rows, scrollback });
-      const lines = warm_up_text.split(/(?<=\n)/);
-      const when_idle = globalThis.requestIdleCallback ?? setTimeout;
-      const scroll_some = (from) => {
-        if (from >= lines.length) scrolling.dispose();
-        else when_idle(() => scrolling.write(lines.slice(from, from + 20).join(''),
-                                             () => scroll_some(from + 20)));
-      };
-      scroll_some(0);
-    });
+  const warm_up_lines = `${printable.slice(0, 48)}\r\n${printable.slice(48)}\r\n`
+    .repeat(500).split(/(?<=\n)/);
+  const warm_up_box = document.createElement('div');
+  warm_up_box.className = 'warm-up';
+  warm_up_box.setAttribute('aria-hidden', 'true');
+  element.after(warm_up_box);
+  const warm_up = new globalThis.Terminal({ cols: columns, rows, scrollback,
+                                            fontFamily: xterm.options.fontFamily,
+                                            fontSize: xterm.options.fontSize });
+  warm_up.open(warm_up_box);
+  const when_idle = globalThis.requestIdleCallback ?? setTimeout;
+  const warm_some = (from) => {
+    if (from < warm_up_lines.length) {
+      when_idle(() => warm_up.write(warm_up_lines.slice(from, from + 20).join(''),
+                                    () => warm_some(from + 20)));
+    } else {
+      warm_up.dispose();
+      warm_up_box.remove();
+    }
+  };
+  warm_some(0);
 
   let worker = null;  // the run's worker, until the next run starts
   const send = (keys) => worker?.postMessage({ keys });
@@ -180,8 +173,7 @@ export function open_terminal(element, name, on_bytes) {
   // live (its text, or null).
   function start(path, files, live, { on_state, on_kept, on_written, on_exited, on_live }) {
     if (worker !== null) worker.terminate();
-    // Cleared once the warm-up has done with it, not while it still parses its text.
-    warmed_up.then(() => xterm.reset());
+    xterm.reset();
     const { worker: run, failed } = next ?? new_worker();
     next = null;
     worker = run;
@@ -208,7 +200,7 @@ export function open_terminal(element, name, on_bytes) {
         if (unparsed === 0) for (const f of caught_up.splice(0)) f();
       });
     };
-    run.onmessage = ({ data }) => warmed_up.then(() => {
+    run.onmessage = ({ data }) => {
       if (data.output !== undefined) {
         if (data.written !== undefined) on_written(data.written);
         hand_over(data.output);
@@ -223,7 +215,7 @@ export function open_terminal(element, name, on_bytes) {
       } else {
         finish({ ...data, unloaded: false, fault: null });
       }
-    });
+    };
     // A worker that could not load the program, or died of a fault it did not catch.
     failed.then(({ told, uncaught, fault }) => finish({ status: null, failure: told,
                                                        unloaded: !uncaught, fault, left: [] }));
@@ -245,13 +237,12 @@ export function open_terminal(element, name, on_bytes) {
     };
   }
 
-  // Keyboard focus in the terminal, once it can take it; then the keys typed before
-  // go to the run.
-  const focus = () => warmed_up.then(() => {
+  // Keyboard focus in the terminal; then the keys typed before go to the run.
+  const focus = () => {
     xterm.focus();
     const early = window.neurodes_early_keys.take();
     if (early !== '') send(early);
-  });
+  };
 
   // The font at least larger_size, its columns scrolling sideways, or fitting the width.
   const set_larger = (on) => {

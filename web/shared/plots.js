@@ -2,8 +2,9 @@
 // backprop-plot --data writes there: the error curve, the final weights as Hinton
 // diagrams and the final responses, with the titles, axes, legend names and scales of
 // backprop-plot's gnuplot pictures. It reads only those tables, never the record; every
-// text it draws, the shape of the network and the error curve's colours come from
-// backprop-texts.tsv.
+// text it draws, the shape of the network, the error curve's colours, the pictures' sizes
+// and names, the axes' ranges and ticks come from backprop-texts.tsv, and each weight's
+// square and each response's grey from their tables: it decides nothing but the layout.
 
 import { read_tsv } from './tables.js';
 
@@ -29,11 +30,11 @@ export function draw_pictures(tables) {
   });
   if (error) {
     const last = error.passes[error.passes.length - 1];
-    picture('backprop-error.svg', error_picture(error, texts),
+    picture(first_text(texts, 'error picture'), error_picture(error, texts),
             `${first_text(texts, 'error title')}. The total error of the last pass: ${last.total_text}.`);
   }
   if (weights) {
-    picture('backprop-weights.svg', weights_picture(weights, texts),
+    picture(first_text(texts, 'weights picture'), weights_picture(weights, texts),
             `${first_text(texts, 'weights title')}. ${first_text(texts, 'middle layer')}. ` +
             `${texts_of(texts, 'output layer').join(', ')}.`);
   }
@@ -42,7 +43,7 @@ export function draw_pictures(tables) {
     const each = responses.patterns.map((pattern, p) =>
       `${names[p]}: ${first_text(texts, 'desired heading')} ${pattern.desired_text.join(' ')}, ` +
       `${first_text(texts, 'final heading')} ${pattern.final_text.join(' ')}`);
-    picture('backprop-responses.svg', responses_picture(responses, texts),
+    picture(first_text(texts, 'responses picture'), responses_picture(responses, texts),
             `${first_text(texts, 'responses title')}. ${each.join('; ')}.`);
   }
   return pictures;
@@ -53,11 +54,21 @@ export function draw_pictures(tables) {
 // The parts of the texts table each picture draws; the shape's are numbers.
 const shape_parts = ['lines', 'columns', 'middle neurodes', 'output neurodes'];
 const error_parts = ['error title', 'error xlabel', 'error ylabel', 'pass total', 'bound',
-  'total colour', 'bound colour'];
+  'total colour', 'bound colour', 'error picture', 'error width', 'error height',
+  'iteration end', 'iteration tick', 'pass points', 'logarithmic error', 'error low',
+  'error high', 'error tick', 'total line width', 'pattern line width', 'bound line width',
+  'point radius', 'legend columns', 'legend rows'];
 const weight_parts = ['weights title', 'middle layer', 'middle neurode', 'middle xlabel',
-  'middle ylabel', 'output layer', 'output xlabel', 'output ylabel'];
+  'middle ylabel', 'output layer', 'output xlabel', 'output ylabel', 'weights picture',
+  'weights width', 'weights height'];
 const response_parts = ['responses title', 'desired heading', 'final heading',
-  'responses xlabel'];
+  'responses xlabel', 'responses picture', 'responses width', 'responses height'];
+// The parts that must be numbers, where there.
+const number_parts = ['error width', 'error height', 'iteration end', 'iteration tick',
+  'pass points', 'logarithmic error', 'error low', 'error high', 'error tick',
+  'error minor tick', 'total line width', 'pattern line width', 'bound line width',
+  'point radius', 'legend columns', 'legend rows', 'weights width', 'weights height',
+  'responses width', 'responses height'];
 
 // The texts table: each part's rows, in order, as { number, text }; null when the text
 // is no such table, or lacks a number of the shape.
@@ -72,7 +83,21 @@ function read_text_table(text_of_table) {
   if (!shape_parts.every((part) => parts.has(part) && is_number(parts.get(part)[0].number))) {
     return null;
   }
-  return parts;
+  const numbers = (part) => (parts.get(part) || []).every((row) => is_number(row.number));
+  return number_parts.every(numbers) ? parts : null;
+}
+
+// The tables of backprop-plot --data by kind, from the files it wrote ({ name: text }):
+// { error, weights, responses, texts }, each the text of its file or absent. The texts
+// table is the one of its header; it names the others.
+export function tables_by_kind(files) {
+  const texts = Object.values(files).find((text) => read_tsv(text)?.header.join('\t') ===
+                                          'part\tnumber\ttext');
+  const parts = read_text_table(texts);
+  if (!parts) return {};
+  const file = (part) => files[first_text(parts, part)];
+  return { error: file('error table'), weights: file('weights table'),
+           responses: file('responses table'), texts };
 }
 
 // The network's shape as the texts table gives it: { line_count, line_length,
@@ -104,19 +129,9 @@ const has = (texts, parts) => parts.every((part) => texts.has(part));
 const texts_of = (texts, part) => (texts.get(part) || []).map((row) => row.text);
 const first_text = (texts, part) => texts_of(texts, part)[0];
 const number_of = (texts, part) => Number(texts.get(part)[0].number);
-
-// value as C's "%g" prints it: 6 significant digits, no trailing zeros.
-function general(value) {
-  if (value === 0) return '0';
-  const exponent = Math.floor(Math.log10(Math.abs(Number(value.toPrecision(6)))));
-  if (exponent < -4 || exponent >= 6) {
-    const [mantissa, power] = value.toExponential(5).split('e');
-    const sign = power[0] === '-' ? '-' : '+';
-    const digits = power.replace(/^[+-]/, '').padStart(2, '0');
-    return `${mantissa.replace(/\.?0+$/, '')}e${sign}${digits}`;
-  }
-  return value.toFixed(Math.max(0, 5 - exponent)).replace(/(\.\d*?)0+$/, '$1').replace(/\.$/, '');
-}
+// The rows of a part as { value, label }: the ticks of an axis.
+const ticks_of = (texts, part) => (texts.get(part) || []).map((row) =>
+  ({ value: Number(row.number), label: row.text }));
 
 export function escape_xml(text) {
   return String(text).replace(/[&<>"']/g, (c) =>
@@ -176,6 +191,25 @@ function read_error_table(text_of_table, texts) {
   const colours = colours_of(texts);
   if (colours === null || colours.patterns.length !== patterns.length) return null;
   if (!texts.get('bound').every((row) => is_number(row.number))) return null;
+  // Axes that can be drawn: some iterations, and a range of errors that a logarithmic
+  // scale can show where it is one.
+  const low = number_of(texts, 'error low');
+  const high = number_of(texts, 'error high');
+  const logarithmic = number_of(texts, 'logarithmic error') === 1;
+  if (number_of(texts, 'iteration end') < 1 || !(low < high) || (logarithmic && low <= 0)) {
+    return null;
+  }
+  // Lines and points that show, and a legend that holds every line: the total, the
+  // patterns' and the bounds'.
+  const sizes = ['total line width', 'pattern line width', 'bound line width', 'point radius'];
+  if (!sizes.every((part) => number_of(texts, part) > 0)) return null;
+  const columns = number_of(texts, 'legend columns');
+  const rows = number_of(texts, 'legend rows');
+  const lines = 1 + patterns.length + texts.get('bound').length;
+  if (!Number.isInteger(columns) || columns < 1 || !Number.isInteger(rows) ||
+      columns * rows < lines) {
+    return null;
+  }
   const passes = table.rows.map(({ numbers, texts }) => ({
     pass: numbers[0], iteration: numbers[1], total: numbers[2], total_text: texts[2],
     errors: numbers.slice(3),
@@ -183,15 +217,17 @@ function read_error_table(text_of_table, texts) {
   return { patterns, passes, colours };
 }
 
-// The weight table: each layer's weights, and its largest size, by which its squares
-// are scaled, as the texts give it (0 for a layer of zeros); null unless both are sizes.
+// The weight table: each layer's weights, each with its square's side (a share of its
+// cell) and grey, and the layer's largest size, as the texts give it (0 for a layer of
+// zeros); null unless both are sizes.
 function read_weight_table(text_of_table, texts) {
-  const table = read_table(text_of_table, ['layer', 'neurode', 'input', 'line', 'column', 'weight'], 1);
+  const table = read_table(text_of_table,
+    ['layer', 'neurode', 'input', 'line', 'column', 'weight', 'side', 'grey'], 1);
   if (!table || table.rows.length === 0) return null;
   const layer = (name, part) => {
     const weights = table.rows.filter((row) => row.words[0] === name).map((row) => ({
       neurode: row.numbers[0], line: row.numbers[2], column: row.numbers[3],
-      weight: row.numbers[4],
+      weight: row.numbers[4], side: row.numbers[5], grey: grey(row.numbers[6]),
     }));
     const neurodes = [...new Set(weights.map((w) => w.neurode))];
     return { weights, neurodes, largest: number_of(texts, part) };
@@ -201,22 +237,25 @@ function read_weight_table(text_of_table, texts) {
   return middle.largest >= 0 && output.largest >= 0 ? { middle, output } : null;
 }
 
-// The response table: each pattern's desired and final outputs, by output neurode, and
-// each final output's label, as its square shows it; null unless the texts name each
-// pattern.
+// The response table: each pattern's desired and final outputs, by output neurode, the
+// greys of their squares, and each final output's label, as its square shows it, and its
+// grey; null unless the texts name each pattern.
 function read_response_table(text_of_table, texts) {
-  const table = read_table(text_of_table, ['pattern', 'output', 'desired', 'final', 'label']);
+  const table = read_table(text_of_table, ['pattern', 'output', 'desired', 'final', 'label',
+    'desired grey', 'final grey', 'label grey']);
   if (!table || table.rows.length === 0) return null;
   const patterns = [];
-  for (const { numbers: [p, k, desired, final], texts: fields } of table.rows) {
+  for (const { numbers: [p, k, , , , desired, final, ink], texts: fields } of table.rows) {
     if (!Number.isInteger(p) || !Number.isInteger(k) || p < 0 || k < 0 || p > 99 || k > 99) {
       return null;
     }
     while (patterns.length <= p) {
-      patterns.push({ desired: [], final: [], desired_text: [], final_text: [], label: [] });
+      patterns.push({ desired: [], final: [], desired_text: [], final_text: [], label: [],
+                      ink: [] });
     }
-    patterns[p].desired[k] = desired;
-    patterns[p].final[k] = final;
+    patterns[p].desired[k] = grey(desired);
+    patterns[p].final[k] = grey(final);
+    patterns[p].ink[k] = grey(ink);
     patterns[p].desired_text[k] = fields[2];
     patterns[p].final_text[k] = fields[3];
     patterns[p].label[k] = fields[4];
@@ -224,85 +263,51 @@ function read_response_table(text_of_table, texts) {
   return patterns.length <= texts_of(texts, 'pattern').length ? { patterns } : null;
 }
 
+// A grey of 0 (black) to 255 (white), as the tables give it, as a colour; black for
+// what is no such grey.
+export function grey(value) {
+  const level = Number.isInteger(value) && value >= 0 && value <= 255 ? value : 0;
+  const digits = level.toString(16).padStart(2, '0');
+  return `#${digits}${digits}${digits}`;
+}
+
 // --- The error curve
 
-// A step between the iteration ticks: a whole 1, 2 or 5 times a power of 10, so that
-// about 5 to 10 ticks cover 0 to last.
-function iteration_step(last) {
-  for (let step = 1; ; step *= 10) {
-    for (const factor of [1, 2, 5]) if (Math.floor(last / (factor * step)) <= 10) return factor * step;
-  }
-}
-
-// gnuplot's step of the ticks of a linear axis spanning range.
-function linear_step(range) {
-  const power = 10 ** Math.floor(Math.log10(range));
-  const places = 20 / (range / power);
-  const factor = places > 40 ? 0.05 : places > 20 ? 0.1 : places > 10 ? 0.2 : places > 4 ? 0.5
-    : places > 2 ? 1 : places > 0.5 ? 2 : Math.ceil(range / power);
-  return factor * power;
-}
-
 function error_picture(error, texts) {
-  const width = 1200;
-  const height = 800;
+  const width = number_of(texts, 'error width');
+  const height = number_of(texts, 'error height');
   const { passes, colours } = error;
-  const last = Math.max(passes[passes.length - 1].iteration, 1);
   const names = texts_of(texts, 'pattern');
 
   // The lines, the total first, then each pattern's, then the bounds.
-  const few = passes[passes.length - 1].pass < 20; // drawn as points too, so one pass shows
-  const curves = [{ name: first_text(texts, 'pass total'), colour: colours.total, width: 3,
-    values: passes.map((row) => row.total) }];
-  names.forEach((name, p) => curves.push({ name, colour: colours.patterns[p], width: 1.5,
-    values: passes.map((row) => row.errors[p]) }));
+  const few = number_of(texts, 'pass points') === 1; // drawn as points too
+  const curves = [{ name: first_text(texts, 'pass total'), colour: colours.total,
+    width: number_of(texts, 'total line width'), values: passes.map((row) => row.total) }];
+  names.forEach((name, p) => curves.push({ name, colour: colours.patterns[p],
+    width: number_of(texts, 'pattern line width'), values: passes.map((row) => row.errors[p]) }));
+  const bound_width = number_of(texts, 'bound line width');
+  const radius = number_of(texts, 'point radius');
   // The completion bound dashed, and after an error in learning the error bound dotted.
   const bounds = texts.get('bound').map((row, n) => ({ name: row.text, value: Number(row.number),
     dash: n === 0 ? '5,8' : '2,4' }));
 
-  // The legend below the axes, three columns filled downwards.
-  const entries = curves.length + bounds.length;
-  const columns = entries > 3 ? 3 : entries;
-  const rows = Math.ceil(entries / columns);
+  // The legend below the axes, its columns filled downwards.
+  const columns = number_of(texts, 'legend columns');
+  const rows = number_of(texts, 'legend rows');
   const legend_top = height - 12 - rows * 19;
   const left = 78;
   const right = 1172;
   const top = 58;
   const bottom = legend_top - 58;
 
-  // The x axis, whole iteration numbers; a few passes' last point kept off the edge.
-  const step = iteration_step(last);
-  const x_end = few ? (Math.floor(last / step) + 1) * step : last;
+  // The axes as the texts give them: the iterations from 0, the errors' range, either
+  // scale, and each axis's ticks.
+  const x_end = number_of(texts, 'iteration end');
   const x = (iteration) => left + (right - left) * iteration / x_end;
-
-  // The y axis: logarithmic where every error is above 0, as they fall by orders of
-  // magnitude; whole decades, or gnuplot's ticks on a linear axis.
-  const values = curves.flatMap((curve) => curve.values).concat(bounds.map((b) => b.value));
-  const logarithmic = values.every((v) => v > 0);
-  // Folded, not spread: a long run's values pass what a call can take as arguments.
-  const lowest = values.reduce((a, b) => Math.min(a, b));
-  const highest = values.reduce((a, b) => Math.max(a, b));
-  let y;
-  const y_ticks = [];
-  const y_minor = [];
-  if (logarithmic) {
-    const low = Math.floor(Math.log10(lowest) + 1e-9);
-    let high = Math.ceil(Math.log10(highest) - 1e-9);
-    if (high === low) high += 1;
-    y = (v) => bottom - (bottom - top) * (Math.log10(v) - low) / (high - low);
-    for (let d = low; d <= high; ++d) {
-      y_ticks.push(Number(`1e${d}`));
-      if (d < high) for (let m = 2; m <= 9; ++m) y_minor.push(m * 10 ** d);
-    }
-  } else {
-    const ystep = linear_step(highest - Math.min(0, lowest) || 1);
-    const low = Math.floor(Math.min(0, lowest) / ystep + 1e-9) * ystep;
-    const high = Math.max(Math.ceil(highest / ystep - 1e-9) * ystep, low + ystep);
-    y = (v) => bottom - (bottom - top) * (v - low) / (high - low);
-    for (let n = 0; low + n * ystep <= high + ystep * 1e-9; ++n) {
-      y_ticks.push(Number((low + n * ystep).toPrecision(12)));
-    }
-  }
+  const scale = number_of(texts, 'logarithmic error') === 1 ? Math.log10 : (v) => v;
+  const low = scale(number_of(texts, 'error low'));
+  const high = scale(number_of(texts, 'error high'));
+  const y = (v) => bottom - (bottom - top) * (scale(v) - low) / (high - low);
 
   const body = [];
   body.push(text(width / 2, 28, first_text(texts, 'error title')));
@@ -310,17 +315,19 @@ function error_picture(error, texts) {
   const grid = [];
   const ticks = [];
   const labels = [];
-  for (let t = 0; t <= x_end; t += step) {
+  for (const { value: t, label } of ticks_of(texts, 'iteration tick')) {
     grid.push(`M${at(x(t))},${at(bottom)}V${at(top)}`);
     ticks.push(`M${at(x(t))},${at(bottom)}v-9M${at(x(t))},${at(top)}v9`);
-    labels.push(text(x(t), bottom + 22, String(t)));
+    labels.push(text(x(t), bottom + 22, label));
   }
-  for (const v of y_ticks) {
+  for (const { value: v, label } of ticks_of(texts, 'error tick')) {
     grid.push(`M${at(left)},${at(y(v))}H${at(right)}`);
     ticks.push(`M${at(left)},${at(y(v))}h9M${at(right)},${at(y(v))}h-9`);
-    labels.push(text(left - 9, y(v) + 4.5, general(v), 'end'));
+    labels.push(text(left - 9, y(v) + 4.5, label, 'end'));
   }
-  for (const v of y_minor) ticks.push(`M${at(left)},${at(y(v))}h5M${at(right)},${at(y(v))}h-5`);
+  for (const { value: v } of ticks_of(texts, 'error minor tick')) {
+    ticks.push(`M${at(left)},${at(y(v))}h5M${at(right)},${at(y(v))}h-5`);
+  }
   body.push(`<path d="${grid.join('')}" stroke="#a0a0a0" stroke-width="0.5" ` +
     'stroke-dasharray="2,4" fill="none"/>');
   body.push(`<path d="${ticks.join('')}" stroke="black" stroke-width="1" fill="none"/>`);
@@ -332,7 +339,7 @@ function error_picture(error, texts) {
   const plotted = ['<g fill="none">'];
   for (const bound of bounds) {
     plotted.push(`<path d="M${left},${at(y(bound.value))}H${right}" stroke="${colours.bound}" ` +
-      `stroke-width="2" stroke-dasharray="${bound.dash}"/>`);
+      `stroke-width="${bound_width}" stroke-dasharray="${bound.dash}"/>`);
   }
   for (const curve of [...curves.slice(1), curves[0]]) {
     const points = passes.map((row, n) => `${at(x(row.iteration))},${at(y(curve.values[n]))}`);
@@ -341,7 +348,7 @@ function error_picture(error, texts) {
     if (few) {
       for (const point of points) {
         const [cx, cy] = point.split(',');
-        plotted.push(`<circle cx="${cx}" cy="${cy}" r="3.6" fill="${curve.colour}"/>`);
+        plotted.push(`<circle cx="${cx}" cy="${cy}" r="${radius}" fill="${curve.colour}"/>`);
       }
     }
   }
@@ -352,7 +359,7 @@ function error_picture(error, texts) {
 
   // The legend: each name, right-aligned, then its line.
   const keys = [...curves.map((c) => ({ ...c, dash: null })),
-    ...bounds.map((b) => ({ name: b.name, colour: colours.bound, width: 2, dash: b.dash }))];
+    ...bounds.map((b) => ({ name: b.name, colour: colours.bound, width: bound_width, dash: b.dash }))];
   const column_width = (right - left) / columns;
   keys.forEach((key, n) => {
     const column = Math.floor(n / rows);
@@ -364,7 +371,7 @@ function error_picture(error, texts) {
     body.push(`<path d="M${at(end + 9)},${at(baseline - 4.5)}h46" stroke="${key.colour}" ` +
       `stroke-width="${key.width}"${dash}/>`);
     if (few && !key.dash) {
-      body.push(`<circle cx="${at(end + 32)}" cy="${at(baseline - 4.5)}" r="3.6" ` +
+      body.push(`<circle cx="${at(end + 32)}" cy="${at(baseline - 4.5)}" r="${radius}" ` +
         `fill="${key.colour}"/>`);
     }
   });
@@ -374,20 +381,20 @@ function error_picture(error, texts) {
 // --- The final weights
 
 // A panel of columns by lines of squares, line 0 at the top, its cells `cell` wide and
-// its top left corner at left, top; each weight's square of side 0.9 cell times the root
-// of its size relative to the layer's largest, so that its area is the size.
-function hinton_panel(left, top, cell, columns, lines, weights, largest, xlabel, ylabel) {
+// its top left corner at left, top; each weight's square of the side and grey its table
+// gives.
+function hinton_panel(left, top, cell, columns, lines, weights, xlabel, ylabel) {
   const width = columns * cell;
   const height = lines * cell;
   const parts = [`<rect x="${at(left)}" y="${at(top)}" width="${at(width)}" ` +
     `height="${at(height)}" fill="#909090"/>`];
-  for (const { line, column, weight } of weights) {
-    if (weight === 0) continue;
-    const side = 0.9 * cell * Math.sqrt(Math.abs(weight) / largest);
+  for (const { line, column, side: share, grey: fill } of weights) {
+    if (share === 0) continue;
+    const side = share * cell;
     const cx = left + (column + 0.5) * cell;
     const cy = top + (line + 0.5) * cell;
     parts.push(`<rect x="${at(cx - side / 2)}" y="${at(cy - side / 2)}" width="${at(side)}" ` +
-      `height="${at(side)}" fill="${weight > 0 ? '#ffffff' : '#000000'}"/>`);
+      `height="${at(side)}" fill="${fill}"/>`);
   }
   const ticks = [];
   for (let c = 0; c < columns; ++c) {
@@ -411,9 +418,9 @@ function hinton_panel(left, top, cell, columns, lines, weights, largest, xlabel,
 function weights_picture(weights, texts) {
   const { middle, output } = weights;
   const panels = middle.neurodes.length + 1;
-  const slot = 300; // each panel's share of the width
-  const width = slot * panels;
-  const height = 640;
+  const width = number_of(texts, 'weights width');
+  const height = number_of(texts, 'weights height');
+  const slot = width / panels; // each panel's share of the width
   const title = first_text(texts, 'weights title');
   const body = [text(width / 2, 25, title, 'middle', 14)];
 
@@ -428,7 +435,7 @@ function weights_picture(weights, texts) {
     const left = slot * n + 60;
     body.push(text(left + grid_columns * cell / 2, top - 22, panel_titles[n] ?? ''));
     body.push(...hinton_panel(left, top, cell, grid_columns, grid_lines,
-      middle.weights.filter((w) => w.neurode === neurode), middle.largest,
+      middle.weights.filter((w) => w.neurode === neurode),
       first_text(texts, 'middle xlabel'), first_text(texts, 'middle ylabel')));
   });
 
@@ -441,18 +448,18 @@ function weights_picture(weights, texts) {
   texts_of(texts, 'output layer').forEach((words, n, all) => body.push(
     text(out_left + out_columns * out_cell / 2, out_top - 18 - 16 * (all.length - 1 - n), words)));
   body.push(...hinton_panel(out_left, out_top, out_cell, out_columns, out_lines, output.weights,
-    output.largest, first_text(texts, 'output xlabel'), first_text(texts, 'output ylabel')));
+    first_text(texts, 'output xlabel'), first_text(texts, 'output ylabel')));
   return svg_picture(width, height, title, body);
 }
 
 // --- The final responses
 
 // Each pattern a row: its desired outputs in columns 0 to 7, its final outputs one
-// column further on; each a square whose darkness is its value, from white 0 to black
-// 1 (a value beyond shown as the nearer), the final ones with their value written on.
+// column further on; each a square of the grey its table gives, the final ones with
+// their value written on.
 function responses_picture(responses, texts) {
-  const width = 1200;
-  const height = 800;
+  const width = number_of(texts, 'responses width');
+  const height = number_of(texts, 'responses height');
   const outputs = Math.max(...responses.patterns.map((p) => p.final.length));
   const patterns = responses.patterns.length;
   const finals = outputs + 1; // the column of the first final output
@@ -469,11 +476,6 @@ function responses_picture(responses, texts) {
   const y0 = (top + bottom) / 2 - unit * span_y / 2 + 1.6 * unit;
   const x = (column) => x0 + column * unit;
   const y = (row) => y0 + row * unit;
-  const level = (v) => (v < 0 ? 0 : v > 1 ? 1 : v);
-  const shade = (v) => {
-    const grey = Math.round(255 * (1 - level(v))).toString(16).padStart(2, '0');
-    return `#${grey}${grey}${grey}`;
-  };
 
   const names = texts_of(texts, 'pattern');
   const title = first_text(texts, 'responses title');
@@ -483,15 +485,14 @@ function responses_picture(responses, texts) {
   const side = 0.9 * unit;
   responses.patterns.forEach((pattern, p) => {
     body.push(text(x(-0.6) - 9, y(p) + 4.5, names[p], 'end'));
-    const square = (column, value) => `<rect x="${at(x(column) - side / 2)}" ` +
+    const square = (column, fill) => `<rect x="${at(x(column) - side / 2)}" ` +
       `y="${at(y(p) - side / 2)}" width="${at(side)}" height="${at(side)}" ` +
-      `fill="${shade(value)}" stroke="#808080" stroke-width="1"/>`;
-    pattern.desired.forEach((value, k) => body.push(square(k, value)));
-    pattern.final.forEach((value, k) => {
-      body.push(square(finals + k, value));
-      const ink = level(value) > 0.5 ? '#ffffff' : '#000000';
+      `fill="${fill}" stroke="#808080" stroke-width="1"/>`;
+    pattern.desired.forEach((fill, k) => body.push(square(k, fill)));
+    pattern.final.forEach((fill, k) => {
+      body.push(square(finals + k, fill));
       body.push(text(x(finals + k), y(p) + 3.5, pattern.label[k], 'middle', 10,
-        ` fill="${ink}"`));
+        ` fill="${pattern.ink[k]}"`));
     });
   });
   const last = y(patterns - 1) + 0.6 * unit;
