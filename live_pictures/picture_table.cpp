@@ -37,11 +37,15 @@ std::string picture_table() {
     table.append(key).append("\t").append(value).append("\t").append(text).append("\n");
   };
 
-  // Every picture: the decimals of a number in a sentence for a screen reader; its
+  // Every picture: its ground, its ink (texts, axes) and its frames (of squares and
+  // bars); the decimals of a number in a sentence for a screen reader; its
   // name before the run's first step; the word for a count of 0 in a sentence; the
   // Hinton diagrams' ground and the colours of a positive and a negative weight, and
   // their legend (a square's area is the weight's size, scaled to the picture's largest,
   // {largest}).
+  row("ground", "", "#ffffff");
+  row("ink", "", "#000000");
+  row("frame", "", "#808080");
   row("sentence decimals", "2", "");
   row("waiting", "", "The run as a picture, once it has taken its first step.");
   row("none", "", "none");

@@ -124,3 +124,20 @@ test('rows the programs do not write are refused', () => {
   const { failed, newest, steps } = read('outstar', text);
   assert.deepEqual([failed, newest.time, steps], ['a row of the trace that is not one', 0, 1]);
 });
+
+// The live pictures' table as the page and the worker read it: refused whole where a
+// colour, a number or a shape is not one, or a key comes twice.
+test('the live pictures\' table: what is not one is refused', () => {
+  if (!existsSync(tool)) return;
+  const table = execFileSync(tool).toString();
+  assert.notEqual(read_live_table(table), null);
+  for (const [what, from, to] of [
+    ['a colour', '#1f77b4', 'url(x)'],
+    ['a number', 'backprop kept passes\t8192', 'backprop kept passes\tmany'],
+    ['a shape', 'outstar columns\t7', 'outstar columns\t7.5'],
+    ['a key twice', 'ink\t', 'frame\t'],
+  ]) {
+    assert.ok(table.includes(from), what);
+    assert.equal(read_live_table(table.replace(from, to)), null, what);
+  }
+});

@@ -9,6 +9,10 @@ import { read_live_table } from '../shared/live_table.js';
 import { thinned_curve } from '../shared/thinned_curve.js';
 import { page } from './test_interface.js';
 
+// The colours of every picture's ground, ink (texts, axes) and frames (of squares and
+// bars), from the table, set once it is read.
+const paints = { ground: '', ink: '', frame: '' };
+
 const font = '12px sans-serif';
 const title_font = 'bold 13px sans-serif';
 const line_height = 16;
@@ -32,7 +36,7 @@ function drawing(canvas, width, height) {
   const context = canvas.getContext('2d');
   context.setTransform(ratio, 0, 0, ratio, 0, 0);
   context.clearRect(0, 0, width, height);
-  context.fillStyle = '#ffffff';
+  context.fillStyle = paints.ground;
   context.fillRect(0, 0, width, height);
   context.font = font;
   context.textBaseline = 'alphabetic';
@@ -43,7 +47,7 @@ function drawing(canvas, width, height) {
 function write(context, words, x, y, align = 'left', style = font, width = undefined) {
   context.font = style;
   context.textAlign = align;
-  context.fillStyle = '#000000';
+  context.fillStyle = paints.ink;
   if (width === undefined) context.fillText(words, x, y);
   else context.fillText(words, x, y, width);
 }
@@ -65,7 +69,7 @@ function squares(context, left, top, cell, columns, rows, colour_of) {
       context.fillRect(left + column * cell, top + row * cell, cell, cell);
     }
   }
-  context.strokeStyle = '#808080';
+  context.strokeStyle = paints.frame;
   context.lineWidth = 1;
   context.strokeRect(left + 0.5, top + 0.5, columns * cell - 1, rows * cell - 1);
 }
@@ -146,7 +150,7 @@ function curve_picture(context, width, height, { title, xlabel, points, x, lines
     context.fillStyle = span.colour;
     context.fillRect(px(span.from), top, Math.max(1, px(span.to) - px(span.from)), bottom - top);
   }
-  context.strokeStyle = '#000000';
+  context.strokeStyle = paints.ink;
   context.lineWidth = 1;
   context.strokeRect(left + 0.5, top + 0.5, right - left, bottom - top);
   // Each tick marked, and labelled where the last label is far enough above.
@@ -154,7 +158,7 @@ function curve_picture(context, width, height, { title, xlabel, points, x, lines
   for (const tick of ticks_of(low, high, logarithmic)) {
     const value = logarithmic ? 10 ** tick : tick;
     const y = Math.round(py(value)) + 0.5;
-    context.strokeStyle = '#000000';
+    context.strokeStyle = paints.ink;
     context.beginPath();
     context.moveTo(left, y);
     context.lineTo(left + 5, y);
@@ -309,7 +313,7 @@ const kinds = {
         const x = lefts[0] + band * swatch;
         context.fillStyle = shade(band);
         context.fillRect(x, below + 4, swatch - 3, 10);
-        context.strokeStyle = '#808080';
+        context.strokeStyle = paints.frame;
         context.lineWidth = 1;
         context.strokeRect(x + 0.5, below + 4.5, swatch - 4, 9);
         if (band > 0) write(context, String(live.number(`outstar band ${band}`)), x, below + 27, 'left');
@@ -385,11 +389,11 @@ const kinds = {
         context.fillStyle = live.text(`${key} colour`);
         const length = (bar_width / 2) * value / size;
         context.fillRect(Math.min(middle, middle + length), y + 15, Math.abs(length), cell * 0.8);
-        context.strokeStyle = '#808080';
+        context.strokeStyle = paints.frame;
         context.lineWidth = 1;
         context.strokeRect(lefts[2] + 0.5, y + 15.5, bar_width, cell * 0.8);
         // 0, across the bar.
-        context.strokeStyle = '#000000';
+        context.strokeStyle = paints.ink;
         context.beginPath();
         context.moveTo(middle + 0.5, y + 12);
         context.lineTo(middle + 0.5, y + 19 + cell * 0.8);
@@ -486,6 +490,8 @@ export function live_pictures(section, program, table_text) {
     section.hidden = false;
     return null;
   }
+  Object.assign(paints, { ground: live.text('ground'), ink: live.text('ink'),
+                          frame: live.text('frame') });
   // Each picture's place is kept from the start, blank until the run's first step, so
   // that nothing moves when it comes (the terminal's width, where they are beside it).
   const canvases = kind.canvases.map(() => {

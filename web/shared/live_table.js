@@ -10,8 +10,8 @@ const needed_numbers = ['sentence decimals', 'outstar columns', 'outstar rows',
 const is_number = (field) => /^-?\d+(\.\d+)?$/.test(field);
 
 // The table's settings, { number(key), text(key), fill(key, values) }, or null where the
-// text is no such table, a key is given twice, or a needed number is missing or a shape
-// is not a small whole number. number(key) is NaN and text(key) '' for a key not given;
+// text is no such table, a key is given twice, a colour is not one, or a needed number
+// is missing or a shape is not a small whole number. number(key) is NaN and text(key) '' for a key not given;
 // fill puts the values ({ name: text }) in the {name} fields of the key's text.
 export function read_live_table(table_text) {
   const table = read_tsv(table_text);
@@ -19,6 +19,9 @@ export function read_live_table(table_text) {
   const settings = new Map();
   for (const [key, number, words] of table.rows) {
     if (settings.has(key) || (number !== '' && !is_number(number))) return null;
+    // A colour is a name or #rrggbb, as the canvas takes it.
+    const colour = /(colour|shade)$/.test(key) || words.startsWith('#');
+    if (colour && !/^([a-z]+|#[0-9a-f]{6})$/.test(words)) return null;
     settings.set(key, { number: number === '' ? NaN : Number(number), text: words });
   }
   const number = (key) => settings.get(key)?.number ?? NaN;
