@@ -12,10 +12,6 @@
 
 namespace {
 
-// Lower bounds of the activity bands above the lowest; each bound belongs to the
-// higher band. Activities are unbounded: below 0 is the lowest band, above 1 the highest.
-constexpr double band_bounds[] = {0.17, 0.35, 0.5, 0.67, 0.83};
-
 // A cell of the picture: every one is three characters.
 constexpr std::size_t cell_length = 3;
 static_assert(sizeof outstar_messages::activity_cells[0] == cell_length + 1 &&
@@ -23,7 +19,7 @@ static_assert(sizeof outstar_messages::activity_cells[0] == cell_length + 1 &&
 
 std::string_view activity_cell(double activity) {
   int band = 0;
-  for (const double bound : band_bounds) band += static_cast<int>(activity >= bound);
+  for (const double bound : activity_band_bounds) band += static_cast<int>(activity >= bound);
   return {outstar_messages::activity_cells[band], cell_length};
 }
 

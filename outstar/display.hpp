@@ -5,6 +5,11 @@
 #include "common/report_text.hpp"
 #include "outstar/state.hpp"
 
+// Lower bounds of the activity bands above the lowest, each shown as a character of its
+// own; each bound belongs to the higher band. Activities are unbounded: below 0 is the
+// lowest band, above 1 the highest.
+inline constexpr double activity_band_bounds[] = {0.17, 0.35, 0.5, 0.67, 0.83};
+
 // The activity picture at current_time, in six bands, beside the desired pattern,
 // written whole.
 void show_grid(const outstar_state& state);

@@ -46,7 +46,7 @@ status=0
   exit $failed
 } &
 suites_lane=$!
-check "$others" node --test tests/web/plots_test.mjs || status=1
+check "$others" node --test tests/web/plots_test.mjs tests/web/trace_reader_test.mjs || status=1
 check "$others" bash scripts/fuzz.sh || status=1
 check "$others" bash scripts/static_checks.sh || status=1  # on the plain and fuzz builds' compile commands
 check "$others" bash tests/package_test.sh || status=1

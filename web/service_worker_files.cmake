@@ -3,15 +3,15 @@
 # site's version, a hash of the list and of the worker's code. The build runs it once
 # every file of the site is built; it runs on any site folder by itself:
 #   cmake -Dsite=FOLDER -P web/service_worker_files.cmake
-# The list holds what the pages and their workers fetch: every .html, .css, .js and
-# .wasm file and the samples of examples/ (not the licences, which nothing fetches).
+# The list holds what the pages and their workers fetch: every .html, .css, .js, .wasm
+# and .tsv file and the samples of examples/ (not the licences, which nothing fetches).
 cmake_minimum_required(VERSION 3.25)
 if(NOT IS_DIRECTORY "${site}")
   message(FATAL_ERROR "No site folder: cmake -Dsite=FOLDER -P service_worker_files.cmake")
 endif()
 
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${site}" "${site}/*.html"
-     "${site}/*.css" "${site}/*.js" "${site}/*.wasm" "${site}/examples/*")
+     "${site}/*.css" "${site}/*.js" "${site}/*.wasm" "${site}/*.tsv" "${site}/examples/*")
 list(REMOVE_ITEM files service_worker.js)
 list(SORT files)
 set(listing "")

@@ -549,6 +549,76 @@ async function check_sample_run(what, page) {
   await check_tables(what, page, native.left['backprop.out']);
 }
 
+// The steps of the native trace of program (--trace) given files and input, as the live
+// pictures hold them: outstar's and adaline's each { shared fields, cells' values by
+// row * columns + column }, as the page's newest step; backprop's each pass as the
+// page's curve has it, [pass, iteration, total, error of each pattern].
+function native_trace(program, files, input) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-web-'));
+  for (const [file, bytes] of Object.entries(files)) fs.writeFileSync(path.join(folder, file), bytes);
+  spawnSync(path.join(native_bin, program), ['--trace', 'trace.tsv'], { cwd: folder, input });
+  const [, ...rows] = fs.readFileSync(path.join(folder, 'trace.tsv'), 'utf8').trimEnd().split('\n')
+    .map((line) => line.split('\t'));
+  fs.rmSync(folder, { recursive: true });
+  const steps = [];
+  if (program === 'backprop') {
+    let errors = [];
+    for (const [pass, iteration, pattern, error] of rows) {
+      if (pattern !== 'total') errors.push(Number(error));
+      else steps.push([Number(pass), Number(iteration), Number(error), ...errors]);
+      if (pattern === 'total') errors = [];
+    }
+    return steps;
+  }
+  const [columns, cells, row_field] = program === 'outstar' ? [7, 70, 3] : [5, 25, 2];
+  for (let from = 0; from + cells <= rows.length; from += cells) {
+    const step = rows.slice(from, from + cells);
+    const value = (field) => {
+      const values = [];
+      for (const row of step) {
+        values[Number(row[row_field]) * columns + Number(row[row_field + 1])] = Number(row[field]);
+      }
+      return values;
+    };
+    const [first] = step;
+    steps.push(program === 'outstar'
+      ? { time: Number(first[0]), run: first[1], source: Number(first[2]), activity: value(5),
+          weight: value(6), desired: value(7) }
+      : { step: Number(first[0]), pattern: Number(first[1]), response: Number(first[6]),
+          desired: Number(first[7]), input: value(4), weight: value(5) });
+  }
+  return steps;
+}
+
+// What the live pictures show once their next frame is drawn: the steps read, the
+// newest drawn and the curve's points, a hash of each canvas's pixels, the sentences of
+// the pictures' log and their boxes on the screen.
+async function live_shown(page) {
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
+  return page.evaluate(() => {
+    const hash = (text) => {
+      let h = 2166136261;
+      for (let n = 0; n < text.length; ++n) h = Math.imul(h ^ text.charCodeAt(n), 16777619) >>> 0;
+      return h;
+    };
+    const canvases = [...document.querySelectorAll('#live canvas')];
+    return { steps: window.neurodes.live.steps, drawn: window.neurodes.live.drawn,
+             cell: window.neurodes.live.cell, failed: window.neurodes.live.failed,
+             pixels: canvases.map((canvas) => hash(canvas.toDataURL())).join(' '),
+             told: document.querySelector('#live [role="log"]').textContent,
+             names: canvases.map((canvas) => canvas.getAttribute('aria-label')),
+             boxes: canvases.map((canvas) => canvas.getBoundingClientRect().toJSON()) };
+  });
+}
+
+// The sample sessions of the live pictures: [program, files, keys].
+const live_sessions = () => [
+  ['outstar', { pattern: sample_pattern },
+   keys_of(fs.readFileSync(path.join(root, 'tests/transcripts/outstar/default_constants_session/input'), 'utf8'))],
+  ['adaline', {}, keys_of(fs.readFileSync(path.join(root, 'tests/transcripts/adaline/seed_1_all_yes/input'), 'utf8'))],
+  ['backprop', { alphabet: sample_alphabet }, ['1\n']],
+];
+
 // Whether page comes to its first prompt within 10 s.
 const first_prompt_within = (page) => page.waitForFunction(
   () => window.neurodes.state === 'reading', null, { timeout: 10000 }).then(() => true, () => false);
@@ -1450,6 +1520,163 @@ const groups = {
     }
   },
 
+  // The live pictures of the sample sessions against the native trace of the same keys:
+  // at each prompt the step drawn is the native trace's step of the count read, every
+  // number the same double, and once the run has ended the last, and backprop's curve
+  // each pass it keeps; the pictures drawn anew after each answer that made a step; the
+  // console's bytes and the files left those of the run without the trace.
+  async live_pictures(browser, url) {
+    for (const [program, files, keys] of live_sessions()) {
+      const native = native_trace(program, files, keys.join('').replaceAll('\x04', ''));
+      const page = await open_page(browser, url, program, files);
+      const prompts = [];
+      const run = await browser_run(page, keys, async () => prompts.push(await live_shown(page)));
+      compare(`live pictures, ${program}`, run, native_run(program, files, keys));
+      const end = await live_shown(page);
+      check(end.failed === null && end.steps === native.length && end.steps > 0,
+            `live pictures, ${program}: ${end.steps} steps read (${end.failed}), native ${native.length}`);
+      if (program === 'backprop') {
+        const curve = end.drawn.curve;
+        check(curve.length === native.length && curve.every((point) =>
+          JSON.stringify(point.slice(1)) === JSON.stringify(native[point[0] - 1])),
+              `live pictures, backprop: the curve drawn is not the native trace's passes`);
+      } else {
+        for (const [n, shown] of [...prompts, end].entries()) {
+          if (shown.steps === 0) continue;
+          check(JSON.stringify(shown.drawn.newest) === JSON.stringify(native[shown.steps - 1]),
+                `live pictures, ${program}, prompt ${n + 1}: the step drawn is not the native trace's ` +
+                `step ${shown.steps}: ${first_difference(Buffer.from(JSON.stringify(shown.drawn.newest)),
+                                                         Buffer.from(JSON.stringify(native[shown.steps - 1])))}`);
+          const before = n === 0 ? null : [...prompts, end][n - 1];
+          if (before !== null && before.steps > 0 && shown.steps > before.steps)
+            check(shown.pixels !== before.pixels, `live pictures, ${program}: not drawn anew after answer ${n}`);
+        }
+      }
+      await page.close();
+    }
+  },
+
+  // A screen reader at a prompt: a sentence a picture of what it shows, in the pictures'
+  // log and as each picture's name, told at prompts and at the end only; at the last
+  // prompt of the sample sessions, these.
+  async live_sentences(browser, url) {
+    const told = {
+      outstar: ['Time 6, test: 6 of the pattern\'s 22 cells at 0.5 or more, none of the other 48; ' +
+                'weights from -0.36 to 0.78.', 'Mean activity at time 6: 0.42 in the pattern\'s cells, ' +
+                '0.00 in the others.'],
+      adaline: ['Step 10, pattern 1: response -1, desired 1; weights from -0.92 to 0.99.',
+                'Error 2 after step 10; 9 of 10 changes left an error.'],
+    };
+    for (const [program, files, keys] of live_sessions().filter(([name]) => name !== 'backprop')) {
+      const page = await open_page(browser, url, program, files);
+      const prompts = [];
+      await browser_run(page, keys, async () => prompts.push(await live_shown(page)));
+      const last = prompts.at(-1);
+      check(last.told === told[program].join(' ') && JSON.stringify(last.names) === JSON.stringify(told[program]),
+            `live sentences, ${program}: told ${JSON.stringify(last.told)}, named ${JSON.stringify(last.names)}`);
+      // Told again at each prompt and at the end, not at each step.
+      const count = await page.evaluate(() => window.neurodes.live.told.length);
+      const prompts_with_a_step = prompts.filter((shown) => shown.steps > 0).length;
+      check(count === prompts_with_a_step + 1, `live sentences, ${program}: told ${count} times at ` +
+            `${prompts_with_a_step} prompts and the end`);
+      await page.close();
+    }
+  },
+
+  // A phone, 390 by 844: the live pictures' squares at least 8 pixels, and every picture
+  // wholly in the window at each prompt after an answer, with the prompt's line.
+  async live_phone(browser, url) {
+    const [width, height] = [390, 844];
+    for (const [program, files, keys] of live_sessions()) {
+      const page = await open_page(browser, url, program, files, { width, height });
+      const prompts = [];
+      await browser_run(page, keys, async (reads) => {
+        if (reads > 1) prompts.push(await live_shown(page));
+      });
+      const shown = program === 'backprop' ? [await live_shown(page)] : prompts.filter((p) => p.steps > 0);
+      check(shown.length > 0, `live pictures at ${width}x${height}, ${program}: none shown`);
+      for (const { cell, boxes } of shown) {
+        check(program === 'backprop' || cell >= 8, `live pictures at ${width}x${height}, ${program}: squares of ${cell} px`);
+        check(boxes.every((box) => box.top >= 0 && box.bottom <= height && box.left >= 0 && box.right <= width),
+              `live pictures at ${width}x${height}, ${program}: out of the window: ${JSON.stringify(boxes)}`);
+      }
+      await page.close();
+    }
+  },
+
+  // What the live pictures cost a class: the page's longest task while outstar trains
+  // 5,000 steps and while backprop trains without end, under 50 ms; and, told, how long
+  // the run takes (for backprop, the record written in 4 s) against the page without
+  // them (their table not there, so that the program writes no trace).
+  async live_cost(browser, url) {
+    const longest_task = () => window.neurodes_longest_task;
+    // Without the site's service worker, which would give the table from its cache.
+    const context = await browser.newContext({ serviceWorkers: 'block' });
+    const open = async (program, files, pictures) => {
+      const page = await open_page(context, url, program, files, { record: false });
+      if (!pictures) {
+        await page.route('**/live-pictures.tsv', (route) => route.abort());
+        await page.reload();
+        await next_wait(page, 0);
+      }
+      await page.evaluate(() => {
+        window.neurodes_longest_task = 0;
+        new PerformanceObserver((list) => {
+          for (const task of list.getEntries())
+            window.neurodes_longest_task = Math.max(window.neurodes_longest_task, task.duration);
+        }).observe({ type: 'longtask' });
+      });
+      return page;
+    };
+    const figures = [];
+    // outstar's learning constants F 0.15 and G 0.2, whose weights grow slowly enough for
+    // 5,000 steps.
+    const outstar_keys = ['1\n', '0\n', '1\n', '0.15\n', '0.2\n', '0\n', '1\n'];
+    for (const pictures of [true, false]) {
+      const page = await open('outstar', { pattern: sample_pattern }, pictures);
+      let [, reads] = await next_wait(page, 0);
+      for (const key of outstar_keys) {
+        await type_key(page, key);
+        [, reads] = await next_wait(page, reads);
+      }
+      await page.evaluate(() => { window.neurodes_longest_task = 0; });
+      const started = Date.now();
+      await type_key(page, '5000\n');
+      await next_wait(page, reads);
+      figures.push({ program: 'outstar', pictures, seconds: (Date.now() - started) / 1000,
+                     longest: await page.evaluate(longest_task),
+                     steps: await page.evaluate(() => window.neurodes.live?.steps) });
+      await page.close();
+    }
+    for (const pictures of [true, false]) {
+      const page = await open('backprop', { alphabet: endless_alphabet }, pictures);
+      await next_wait(page, 0);
+      await type_key(page, '1\n');
+      await training_begun(page);
+      await page.waitForTimeout(1000);
+      await page.evaluate(() => { window.neurodes_longest_task = 0; });
+      const size = async () => told_size(await page.locator('#written').textContent());
+      const before = await size();
+      await page.waitForTimeout(4000);
+      figures.push({ program: 'backprop', pictures, bytes: await size() - before,
+                     longest: await page.evaluate(longest_task),
+                     steps: await page.evaluate(() => window.neurodes.live?.steps) });
+      await page.click('#stop');
+      await page.close();
+    }
+    await context.close();
+    console.log(`live pictures' cost: ${JSON.stringify(figures)}`);
+    const [outstar_with, outstar_without, backprop_with, backprop_without] = figures;
+    console.log(`live pictures' cost: outstar's 5,000 steps took ` +
+                `${(outstar_with.seconds / outstar_without.seconds).toFixed(2)} times as long, ` +
+                `backprop wrote ${(backprop_without.bytes / backprop_with.bytes).toFixed(2)} times ` +
+                'less record, with the pictures as without');
+    check(outstar_with.steps === 5001, `live pictures' cost, outstar: ${outstar_with.steps} steps drawn`);
+    for (const { program, pictures, longest } of figures) {
+      if (pictures) check(longest < 50, `live pictures' cost, ${program}: a task of ${longest} ms`);
+    }
+  },
+
   // Screen readers: the terminal's text in the accessibility tree, the status a live
   // region, no nameless stop of Tab, and axe-core clean before and after a run, on every
   // page.
@@ -2019,8 +2246,9 @@ const groups = {
   // it tells): a worker's failure is told by the name of the file that did not come.
   async failed_load(browser) {
     // [the file missing from the site, what fails: the run, the page's own scripts (which
-    // leave no run to try again), or the pictures' or the recall panel's worker after a
-    // run of seed 1, with the element that tells it]
+    // leave no run to try again), the pictures' or the recall panel's worker after a run
+    // of seed 1, or the live pictures (the run goes on without them), with the element
+    // that tells it]
     for (const [missing, fails, where] of [
       ['backprop.wasm', 'run', '#status'],
       ['backprop.js', 'run', '#status'],
@@ -2031,6 +2259,8 @@ const groups = {
       ['worker/plot_worker.js', 'pictures', '#plot-messages'],
       ['backprop-recall.wasm', 'recall', '#recall-verdict'],
       ['worker/recall_worker.js', 'recall', '#recall-verdict'],
+      ['live-pictures.tsv', 'live pictures', '#live'],
+      ['worker/trace_reader.js', 'run', '#status'],
     ]) {
       const folder = site_copy();
       fs.rmSync(path.join(folder, missing));
@@ -2093,7 +2323,8 @@ const groups = {
 };
 
 // The groups that every engine runs; Chromium runs all.
-const every_engine = ['transcripts', 'sample_run', 'ctrl_c_in_training', 'recall', 'recall_long_record', 'bottom_after_resize'];
+const every_engine = ['transcripts', 'sample_run', 'ctrl_c_in_training', 'recall', 'recall_long_record',
+                      'bottom_after_resize', 'live_pictures'];
 const runs_here = (group) => engine === 'chromium' || every_engine.includes(group);
 const chosen = (process.env.NEURODES_WEB_TESTS?.split(',') ?? Object.keys(groups)).filter((group) => {
   if (!Object.hasOwn(groups, group)) throw new Error(`no group ${group}`);

@@ -51,7 +51,7 @@ mergeInto(LibraryManager.library, {
 
   // Every program writes: its run comes along with its writes.
   fd_write__deps: ['$file_fd_write', '$file_call', '$on_terminal', '$end_if_killed',
-                   '$run_program', '$program_folder'],
+                   '$run_program', '$program_folder', '$followed_file'],
   fd_write: function(fd, iov, iovcnt, pnum) {
     if (!on_terminal(fd)) {
       return file_call(fd, function() { return file_fd_write(fd, iov, iovcnt, pnum); });

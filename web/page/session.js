@@ -2,7 +2,8 @@
 // browser keeps (or, where it keeps none for the page, in the memory of the run's
 // worker), that holds the sample files (or the user's), then its exit status, the files
 // it left to download and, where it left a record of backprop's (backprop.out), the
-// pictures of its run (pictures.js) and the trained network to try (recall.js). The
+// pictures of its run (pictures.js) and the trained network to try (recall.js); while it
+// runs, its state drawn from its trace beside the terminal (live_pictures.js). The
 // input file's box is input_file.js's, the link to a run link_box.js's, and what a test
 // reads test_interface.js's.
 import { most_memory_bytes } from '../shared/memory_bound.js';
@@ -10,6 +11,7 @@ import { download_link, size_text } from './downloads.js';
 import { begun, name, program } from './early_start.js';
 import { given, set_up_input_file } from './input_file.js';
 import { at_prompt, new_run, note_keys, set_up_link } from './link_box.js';
+import { fetch_live_table, live_pictures } from './live_pictures.js';
 import { make_pictures, stop_pictures } from './pictures.js';
 import { after_next_paint, open_terminal } from './terminal.js';
 import { terminal_text } from './terminal_text.js';
@@ -18,6 +20,8 @@ import { page, test_files } from './test_interface.js';
 const element = (id) => document.getElementById(id);
 
 let text = null;  // the terminal's text (terminal_text.js), once the terminal is open
+let live = null;  // the live pictures (live_pictures.js), where the page has them
+let live_table = null;  // the text of their table, or null
 let input = null;  // the input file's box (input_file.js), once set up
 
 function set_state(state) {
@@ -27,7 +31,10 @@ function set_state(state) {
     at_prompt();
   }
   document.body.dataset.state = state;
-  if (state === 'reading') text.tell();
+  if (state === 'reading') {
+    text.tell();
+    live?.tell();
+  }
   if (state === 'reading') element('status').textContent = `${name} waits for your answer.`;
   if (state === 'running') element('status').textContent = `${name} is running.`;
 }
@@ -78,6 +85,7 @@ async function run(terminal) {
   page.ended_at = null;
   set_state('running');
   text.restart();
+  live?.restart();
   input.hand_over_edit();
   const path = folders === null ? null : await folders.next_run();
   const files = test_files() ?? program.reads.map((file) => [file, given[file]]);
@@ -103,7 +111,9 @@ async function run(terminal) {
       `${written.map(([file, bytes]) => `${file} ${size_text(bytes)}`).join(', ')}.${keeps}`;
   };
   const on_exited = () => { page.ended_at = performance.now(); };
-  const session = terminal.start(path, files, { on_state: set_state, on_kept, on_written, on_exited });
+  const on_live = (step) => live?.take(step);
+  const session = terminal.start(path, files, live === null ? null : live_table,
+                                 { on_state: set_state, on_kept, on_written, on_exited, on_live });
   current = session;
   terminal.focus();
   const { status, failure, unloaded, fault, left } = await session.ended;
@@ -116,6 +126,7 @@ async function run(terminal) {
   if (!still_current()) return;
   page.status = status;
   text.tell();
+  live?.tell();
   set_state('ended');
   element('status').textContent = unloaded
     ? `${name} could not start: ${fault ?? `it could not be loaded (${failure ?? 'no reason given'})`}. ` +
@@ -173,6 +184,7 @@ async function main() {
     element('status').textContent = 'No such program: the start page lists them.';
     return;
   }
+  const table_loaded = fetch_live_table();
   await xterm_loaded;
   // Had before the terminal is set up, which keeps the page's thread busy for some tens
   // of ms, and the browser would tell the page of them only after.
@@ -184,6 +196,9 @@ async function main() {
   document.title = `${name}: neurodes`;
   element('title').textContent = name;
   element('summary').textContent = `${program.summary[0].toUpperCase()}${program.summary.slice(1)}.`;
+  // The live pictures' place is made before the terminal's, which takes the width left.
+  live_table = await table_loaded;
+  live = live_pictures(element('live'), name, live_table);
   const terminal = open_terminal(element('terminal'), name, begun.worker, (chunk) => {
     text.take(chunk);
     page.drawn?.push([performance.now(), chunk]);

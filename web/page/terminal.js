@@ -115,11 +115,14 @@ export function open_terminal(element, name, first_worker, on_bytes) {
     else if (left < box.left) element.scrollLeft -= box.left - left + 4 * column;
   };
   // Looked at once the frame's rows are drawn, in the same frame: a frame of its own
-  // would draw the rows again.
-  xterm.onRender(() => {
+  // would draw the rows again; and as the keyboard comes into the terminal, which may be
+  // after its last drawing (below the live pictures, it may begin out of the window).
+  const look_soon = () => {
     if (!keeping) queueMicrotask(keep_in_view);
     keeping = true;
-  });
+  };
+  xterm.onRender(look_soon);
+  element.addEventListener('focusin', look_soon);
   new ResizeObserver(fit).observe(element);
   addEventListener('resize', fit);
 
@@ -176,8 +179,10 @@ export function open_terminal(element, name, first_worker, on_bytes) {
   // null for one in the worker's memory) holding files ([name, bytes]); on_state hears of
   // each 'reading' and 'running', on_kept where the folder is kept ('disk' or 'memory',
   // and the browser's reason for memory), on_written of the files written so far ([name,
-  // bytes]), on_exited of the program's end, before its files are handed over.
-  function start(path, files, { on_state, on_kept, on_written, on_exited }) {
+  // bytes]), on_exited of the program's end, before its files are handed over, on_live of
+  // each newest step of its trace (program_worker.js), drawn from the live pictures' table
+  // live (its text, or null).
+  function start(path, files, live, { on_state, on_kept, on_written, on_exited, on_live }) {
     if (worker !== null) worker.terminate();
     // Cleared once the warm-up has done with it, not while it still parses its text.
     warmed_up.then(() => xterm.reset());
@@ -221,6 +226,8 @@ export function open_terminal(element, name, first_worker, on_bytes) {
         on_kept(data.kept, data.why);
       } else if (data.exited !== undefined) {
         on_exited();
+      } else if (data.live !== undefined) {
+        on_live(data.live);
       } else {
         finish({ ...data, unloaded: false, fault: null });
       }
@@ -228,7 +235,7 @@ export function open_terminal(element, name, first_worker, on_bytes) {
     // A worker that could not load the program, or died of a fault it did not catch.
     failed.then(({ told, uncaught, fault }) => finish({ status: null, failure: told,
                                                        unloaded: !uncaught, fault, left: [] }));
-    run.postMessage({ start: { folder: '/session', path, files } });
+    run.postMessage({ start: { folder: '/session', path, files, live } });
     return {
       // Resolves to { status, failure, unloaded, fault, left } once the program has
       // ended: failure the text of a fault that ended it (or null), unloaded whether the

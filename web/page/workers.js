@@ -8,8 +8,9 @@ import { load_fault } from './load_fault.js';
 // program name.
 const worker_files = {
   program: (name) => ['worker/program_worker.js', 'xterm-pty/index.js', 'worker/worker_folder.js',
-                      'shared/memory_bound.js', 'worker/joined_bytes.js', `${name}.js`,
-                      `${name}.wasm`],
+                      'shared/memory_bound.js', 'worker/joined_bytes.js', 'worker/trace_reader.js',
+                      'shared/thinned_curve.js', 'shared/live_table.js', 'shared/tables.js',
+                      `${name}.js`, `${name}.wasm`],
   plot: () => ['worker/plot_worker.js', 'worker/worker_folder.js', 'shared/memory_bound.js',
                'shared/plots.js', 'shared/tables.js', 'backprop-plot.js', 'backprop-plot.wasm'],
   recall: () => ['worker/recall_worker.js', 'worker/worker_folder.js', 'shared/memory_bound.js',

@@ -4,14 +4,17 @@
 // program's folder is on the disk the browser keeps, or in this worker's memory where it
 // keeps none for the page (worker_folder.js).
 //
-// From the page: { start: { path, files } } once (the names of the run's folder on the
-// disk, or null for one in memory, and the files to put in it, [name, bytes]), then the
+// From the page: { start: { path, files, live } } once (the names of the run's folder on
+// the disk, or null for one in memory, the files to put in it, [name, bytes], and the
+// text of the live pictures' table, or null where the page has none), then the
 // keys as typed ({ keys }), the bytes the screen has taken in ({ parsed }) and a file
 // changed in the editor ({ file, bytes }). To the page: where the folder is kept
 // ({ kept: 'disk' or 'memory', why }: the browser's reason for memory, or null), what
 // the line discipline writes ({ output, written }, in batches, with the files the run
 // has written so far, [name, bytes]), the program's state ({ state }: 'reading' once the
-// screen shows all it wrote, 'running' once it has its line), { exited } the moment the
+// screen shows all it wrote, 'running' once it has its line), the newest step of its
+// trace ({ live }: trace_reader.js's taken(), at most every live_every_ms while it runs
+// and before each 'reading', once the trace has a step), { exited } the moment the
 // program has ended (its files, from memory, may take some tenths of a second to hand
 // over), and at the end { status, failure, left }: the exit status (null where the
 // WebAssembly machine failed), that failure's text, and the files the run made or
@@ -25,6 +28,8 @@
 import { openpty } from '../xterm-pty/index.js';
 import { run_folder } from './worker_folder.js';
 import { joined } from './joined_bytes.js';
+import { trace_reader } from './trace_reader.js';
+import { read_live_table } from '../shared/live_table.js';
 
 // How far the program may run ahead of the screen before its write waits for it, and how
 // long it runs before the worker takes the keys typed meanwhile. 256 KiB are some 7,000
@@ -39,6 +44,12 @@ const batch_bytes = 4096;
 const batch_ms = 4;
 
 const signal_numbers = { SIGINT: 2, SIGQUIT: 3 };
+
+// The run's trace: a file outside its folder, followed as the program writes it
+// (followed_file.js) and kept nowhere, its newest step handed to the page this often
+// while the program runs (the page draws at most once a frame).
+const trace_path = '/trace/trace.tsv';
+const live_every_ms = 30;
 
 const { master, slave } = openpty();
 // The line discipline's output on its way to the page, and how far the page's terminal
@@ -85,7 +96,17 @@ const current_run = {
   disk: null,  // the run's folder as the worker holds it (worker_folder.js), once set up
   files: null,  // the folder's files as the program sees them (disk_files.js), once set up
   written_at: 0,  // when the files written were last told to the page
+  trace: null,  // the reader of its trace (trace_reader.js), where it has one
+  live_at: 0,  // when its newest step was last handed to the page
 };
+
+// The trace's newest step to the page, where there is a step or a fault it has not had.
+function post_live() {
+  if (current_run.trace === null) return;
+  current_run.live_at = performance.now();
+  const taken = current_run.trace.taken();
+  if (taken.points.length > 0 || taken.failed !== null) postMessage({ live: taken });
+}
 
 master.activate({
   // The program's output is posted as it goes (hand_over); the echo of a key, or what a
@@ -106,6 +127,7 @@ master.activate({
 
 function post_output() {
   screen.posted_at = performance.now();
+  if (screen.posted_at - current_run.live_at >= live_every_ms) post_live();
   if (screen.output.length === 0) return;
   const bytes = joined(screen.output.splice(0));
   screen.posted += bytes.length;
@@ -271,6 +293,7 @@ const streams = {
     let bytes = new Uint8Array(0);
     hand_over();
     wait((woken) => when_screen(0, () => {
+      post_live();
       postMessage({ state: 'reading' });
       // The program resumes after a turn, not inside the line discipline's call of its
       // listeners.
@@ -318,7 +341,7 @@ const loading = import(`../${name}.js`).then(({ default: factory }) => factory({
 }));
 loading.catch(() => {});  // told when the run starts
 
-async function run({ folder, path, files }) {
+async function run({ folder, path, files, live }) {
   let status = null;
   let failure = null;
   let left = [];
@@ -339,11 +362,21 @@ async function run({ folder, path, files }) {
     module.FS.chdir(folder);
     current_run.files = made;
     current_run.program = module;
+    // The trace, where the page can draw it: its table read, and a program whose trace
+    // it reads.
+    const table = read_live_table(live);
+    current_run.trace = table === null ? null : trace_reader(name, table);
+    const args = [];
+    if (current_run.trace !== null) {
+      module.followedFile(trace_path, (bytes) => current_run.trace.take(bytes));
+      args.push('--trace', trace_path);
+    }
     try {
-      status = await module.runProgram([]);
+      status = await module.runProgram(args);
     } finally {
       current_run.program = null;  // a key typed from now on signals nothing
       hand_over();
+      post_live();
       postMessage({ exited: true });
       made.write_out();
       await disk.close();
