@@ -129,6 +129,18 @@ async function type_key(page, key) {
   }
 }
 
+// The page's longest task from now on, in window.neurodes_longest_task (ms), which a test
+// may set back to 0.
+async function watch_longest_task(page) {
+  await page.evaluate(() => {
+    window.neurodes_longest_task = 0;
+    new PerformanceObserver((list) => {
+      for (const task of list.getEntries())
+        window.neurodes_longest_task = Math.max(window.neurodes_longest_task, task.duration);
+    }).observe({ type: 'longtask' });
+  });
+}
+
 // Waits for the program to wait for input after its reads-th read, or to end.
 async function next_wait(page, reads) {
   await page.waitForFunction((n) => window.neurodes.state === 'ended' ||
@@ -1221,13 +1233,7 @@ const groups = {
     const big = Buffer.from(sample_alphabet.toString() + '\n'.repeat(20e6 - sample_alphabet.length));
     const page = await open_page(browser, url, 'backprop', null, { record: false });
     await next_wait(page, 0);
-    await page.evaluate(() => {
-      window.neurodes_longest_task = 0;
-      new PerformanceObserver((list) => {
-        for (const task of list.getEntries())
-          window.neurodes_longest_task = Math.max(window.neurodes_longest_task, task.duration);
-      }).observe({ type: 'longtask' });
-    });
+    await watch_longest_task(page);
     // Chosen by its path: a file given as bytes is made in the page by the test's own
     // script, a task of seconds.
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'neurodes-web-'));
@@ -1619,13 +1625,7 @@ const groups = {
         await page.reload();
         await next_wait(page, 0);
       }
-      await page.evaluate(() => {
-        window.neurodes_longest_task = 0;
-        new PerformanceObserver((list) => {
-          for (const task of list.getEntries())
-            window.neurodes_longest_task = Math.max(window.neurodes_longest_task, task.duration);
-        }).observe({ type: 'longtask' });
-      });
+      await watch_longest_task(page);
       return page;
     };
     const figures = [];
