@@ -109,7 +109,7 @@ legend_layout error_legend_of(const backprop_record& record) {
 }
 
 double hinton_side(double weight, double largest) {
-  return weight == 0.0 ? 0.0 : 0.9 * std::sqrt(std::fabs(weight) / largest);
+  return weight == 0.0 ? 0.0 : hinton_share * std::sqrt(std::fabs(weight) / largest);
 }
 
 int weight_grey(double weight) { return weight > 0.0 ? 255 : 0; }

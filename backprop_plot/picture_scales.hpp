@@ -67,9 +67,11 @@ struct legend_layout {
 };
 legend_layout error_legend_of(const backprop_record& record);
 
-// The side of a weight's square in its Hinton diagram, a share of its cell: 0.9 times the
-// root of its size relative to largest, the largest size in its layer (0 where the weight
-// is 0), so that the square's area is the size.
+// The side of a weight's square in its Hinton diagram, a share of its cell: hinton_share
+// times the root of its size relative to largest, the largest size in its layer (0 where
+// the weight is 0), so that the square's area is the size. The page's live pictures draw
+// their weights by the same share.
+inline constexpr double hinton_share = 0.9;
 double hinton_side(double weight, double largest);
 
 // The grey of a weight's square: white (255) for a positive weight, black (0) for a

@@ -8,7 +8,9 @@
 #include "adaline/state.hpp"
 #include "backprop/shape.hpp"
 #include "backprop_plot/messages.hpp"
+#include "backprop_plot/picture_scales.hpp"
 #include "backprop_plot/picture_texts.hpp"
+#include "backprop_record/messages.hpp"
 #include "backprop_record/record.hpp"
 #include "outstar/display.hpp"
 #include "outstar/state.hpp"
@@ -40,9 +42,9 @@ std::string picture_table() {
   // Every picture: its ground, its ink (texts, axes) and its frames (of squares and
   // bars); the decimals of a number in a sentence for a screen reader; its
   // name before the run's first step; the word for a count of 0 in a sentence; the
-  // Hinton diagrams' ground and the colours of a positive and a negative weight, and
-  // their legend (a square's area is the weight's size, scaled to the picture's largest,
-  // {largest}).
+  // Hinton diagrams' ground, the share of its cell that the largest weight's square
+  // takes, the colours of a positive and a negative weight, and their legend (a square's
+  // area is the weight's size, scaled to the picture's largest, {largest}).
   row("ground", "", "#ffffff");
   row("ink", "", "#000000");
   row("frame", "", "#808080");
@@ -50,6 +52,7 @@ std::string picture_table() {
   row("waiting", "", "The run as a picture, once it has taken its first step.");
   row("none", "", "none");
   row("hinton ground", "", "#909090");
+  row("hinton share", number(hinton_share), "");
   row("hinton positive", "", "#ffffff");
   row("hinton negative", "", "#000000");
   row("hinton legend", "", "weights: white positive, black negative,");
@@ -130,7 +133,7 @@ std::string picture_table() {
   row("backprop total", "", plot_messages::pass_total);
   row("backprop total colour", "", total_colour);
   for (int p = 0; p < max_patterns; ++p) {
-    row(formatted("backprop pattern %d", p), "", formatted("pattern %d", p));
+    row(formatted("backprop pattern %d", p), "", formatted(record_messages::pattern_alone, p));
     row(formatted("backprop pattern %d colour", p), "", pattern_colours[p]);
   }
   const bound_line completion = bound_lines(no_record, false).front();

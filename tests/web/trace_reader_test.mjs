@@ -16,7 +16,8 @@ const root = fileURLToPath(new URL('../../', import.meta.url));
 // The table of the native build's live-pictures, or one of the same shapes.
 const tool = `${root}build/bin/live-pictures`;
 const live = read_live_table(existsSync(tool) ? execFileSync(tool).toString() : [
-  'key\tnumber\ttext', 'sentence decimals\t2\t', 'outstar columns\t7\t', 'outstar rows\t10\t',
+  'key\tnumber\ttext', 'sentence decimals\t2\t', 'hinton share\t0.9\t', 'outstar columns\t7\t',
+  'outstar rows\t10\t',
   'outstar recall bound\t0.5\t', 'adaline rows\t5\t', 'adaline columns\t5\t',
   'backprop bound\t0.8\t', 'backprop kept passes\t8192\t', ''].join('\n'));
 
@@ -135,6 +136,7 @@ test('the live pictures\' table: what is not one is refused', () => {
     ['a colour', '#1f77b4', 'url(x)'],
     ['a number', 'backprop kept passes\t8192', 'backprop kept passes\tmany'],
     ['a shape', 'outstar columns\t7', 'outstar columns\t7.5'],
+    ['a Hinton share', 'hinton share\t0.9', 'hinton share\t1.5'],
     ['a key twice', 'ink\t', 'frame\t'],
   ]) {
     assert.ok(table.includes(from), what);

@@ -78,13 +78,14 @@ function squares(context, left, top, cell, columns, rows, colour_of) {
 }
 
 // weights as a Hinton diagram at left, top: on the ground, a square a weight, its area
-// its size against the largest, coloured by its sign.
+// its size against the largest, the largest's side the table's share of its cell (as
+// backprop-plot's), coloured by its sign.
 function hinton(context, live, left, top, cell, columns, rows, weights, largest) {
   context.fillStyle = live.text('hinton ground');
   context.fillRect(left, top, columns * cell, rows * cell);
   weights.forEach((weight, n) => {
     if (weight === 0 || largest === 0) return;
-    const side = 0.9 * cell * Math.sqrt(Math.min(1, Math.abs(weight) / largest));
+    const side = live.number('hinton share') * cell * Math.sqrt(Math.min(1, Math.abs(weight) / largest));
     const x = left + (n % columns + 0.5) * cell - side / 2;
     const y = top + (Math.floor(n / columns) + 0.5) * cell - side / 2;
     context.fillStyle = live.text(weight > 0 ? 'hinton positive' : 'hinton negative');

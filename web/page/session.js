@@ -34,8 +34,8 @@ function set_state(state) {
   if (state === 'reading') {
     text.tell();
     live?.tell();
+    element('status').textContent = `${name} waits for your answer.`;
   }
-  if (state === 'reading') element('status').textContent = `${name} waits for your answer.`;
   if (state === 'running') element('status').textContent = `${name} is running.`;
 }
 

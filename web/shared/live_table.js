@@ -4,14 +4,15 @@
 import { read_tsv } from './tables.js';
 
 // The keys every picture needs, checked once when the table is read.
-const needed_numbers = ['sentence decimals', 'outstar columns', 'outstar rows',
+const needed_numbers = ['sentence decimals', 'hinton share', 'outstar columns', 'outstar rows',
   'outstar recall bound', 'adaline rows', 'adaline columns', 'backprop bound',
   'backprop kept passes'];
 const is_number = (field) => /^-?\d+(\.\d+)?$/.test(field);
 
 // The table's settings, { number(key), text(key), fill(key, values) }, or null where the
-// text is no such table, a key is given twice, a colour is not one, or a needed number
-// is missing or a shape is not a small whole number. number(key) is NaN and text(key) '' for a key not given;
+// text is no such table, a key is given twice, a colour is not one, a needed number is
+// missing, the Hinton share is not above 0 and at most 1, or a shape is not a small whole
+// number. number(key) is NaN and text(key) '' for a key not given;
 // fill puts the values ({ name: text }) in the {name} fields of the key's text.
 export function read_live_table(table_text) {
   const table = read_tsv(table_text);
@@ -27,6 +28,7 @@ export function read_live_table(table_text) {
   const number = (key) => settings.get(key)?.number ?? NaN;
   const text = (key) => settings.get(key)?.text ?? '';
   if (!needed_numbers.every((key) => Number.isFinite(number(key)))) return null;
+  if (!(number('hinton share') > 0 && number('hinton share') <= 1)) return null;
   const shapes = ['outstar columns', 'outstar rows', 'adaline rows', 'adaline columns'];
   if (!shapes.every((key) => Number.isInteger(number(key)) && number(key) >= 1 &&
                              number(key) <= 100)) {
